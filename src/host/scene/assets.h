@@ -1,0 +1,111 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/core/containers.h"
+#include "host/core/fields.h"
+#include "host/core/system.h"
+#include "host/core/task.h"
+#include "host/scene/asset.h"
+#include "host/scene/scene_object.h"
+#include "host/scene/template.h"
+
+namespace host {
+
+/// Reads the content folder. Content refers to files by path; code asks by address, which `catalog.json` maps to a
+/// path:
+///
+///     { "Assets/Icons/*.png": "sprites/icons/*.svg", "Scenes/Game": "scenes/game.json" }
+///
+/// The first pattern that fits wins, and its one `*` is carried over.
+class Assets : public EngineSystem<Assets> {
+ public:
+  /// Null, with an error logged the first time, when the file is missing or faulty.
+  template <class T>
+  const T* File(std::string_view InPath) {
+    return static_cast<const T*>(File(InPath, AssetTypeOf<T>));
+  }
+
+  /// The asset at an address, at once. Null, with an error logged, when there is none.
+  template <class T>
+  const T* At(std::string_view InAddress) {
+    const std::optional<std::string> path = PathOfOrLog(InAddress);
+    return path ? File<T>(*path) : nullptr;
+  }
+
+  /// The text at the address "Resources/" + InName. None, with nothing logged, when there is none.
+  std::optional<std::string> TextResource(std::string_view InName);
+
+  /// Where the catalogue sends an address, whether or not that file exists.
+  std::optional<std::string> PathOf(std::string_view InAddress);
+  /// True when the address leads to a file.
+  bool Has(std::string_view InAddress);
+  /// The paths of all files below a folder of the content, sorted.
+  std::vector<std::string> List(std::string_view InFolder) const;
+  std::optional<std::string> ReadFile(std::string_view InPath) const;
+
+  /// Gives back what `Load` lent. The asset stays in memory; the count shows who forgets.
+  void Release(const Asset* InAsset);
+  int LoansOf(const Asset* InAsset) const;
+
+  /// The asset of a field: the one in that file, or the one that the field's record describes.
+  const Asset* File(std::string_view InPath, const AssetType& InType);
+  const Asset* InPlace(const void* InRecord, std::string_view InPlace, const AssetType& InType, Fields& InFields);
+
+ private:
+  template <class>
+  friend class Load;
+
+  std::optional<std::string> PathOfOrLog(std::string_view InAddress);
+  std::optional<std::filesystem::path> Locate(std::string_view InPath) const;
+
+  std::optional<Map<std::string, std::string>> Catalog;
+  /// By type, then path. A faulty file keeps a null entry.
+  std::map<const AssetType*, Map<std::string, std::unique_ptr<Asset>>> Files;
+  std::map<const void*, std::unique_ptr<Asset>> AssetsInPlace;
+  std::vector<std::string> BeingRead;
+  std::map<const Asset*, int> Loans;
+};
+
+/// `co_await Load<Sprite>(address, token)` gives the asset, or null, in a later frame.
+template <class T>
+class Load final : public NextFrame {
+ public:
+  explicit Load(std::string InAddress, CancelToken InToken = {}) : NextFrame(InToken), Address(std::move(InAddress)) {}
+
+  const T* await_resume() const {
+    const T* asset = Assets::Get().At<T>(Address);
+    if (asset) ++Assets::Get().Loans[asset];
+    return asset;
+  }
+
+ private:
+  std::string Address;
+};
+
+/// `co_await Instantiate(address, parent, token)` gives a copy of the template, or null, in a later frame. Nothing is
+/// made for a wait that is cancelled or whose parent is destroyed. Destroying the copy is all the release that it
+/// needs.
+class Instantiate final : public NextFrame {
+ public:
+  explicit Instantiate(std::string InAddress, SceneObject* InParent = nullptr, CancelToken InToken = {})
+      : NextFrame(InToken), Address(std::move(InAddress)), Parent(InParent) {}
+  Instantiate(std::string InAddress, const Vec3& InPosition, const Quat& InRotation, CancelToken InToken = {})
+      : NextFrame(InToken), Address(std::move(InAddress)), Position(InPosition), Rotation(InRotation) {}
+
+  SceneObject* await_resume() const;
+
+ private:
+  std::string Address;
+  Ref<SceneObject> Parent;
+  std::optional<Vec3> Position;
+  std::optional<Quat> Rotation;
+};
+
+}  // namespace host
