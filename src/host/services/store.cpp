@@ -1,0 +1,195 @@
+#include "host/services/store.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "host/core/log.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int FramesBetweenRetries = 50;
+
+/// The endings of a database's own name and of the files that SQLite keeps beside it.
+constexpr const char* FileEndings[] = {"", "-wal", "-shm", "-journal"};
+
+bool Exists(const fs::path& InPath) {
+  std::error_code error;
+  return fs::exists(InPath, error);
+}
+
+bool AnyFileExists(const std::string& InDatabase) {
+  return std::ranges::any_of(FileEndings, [&](const char* InEnding) { return Exists(InDatabase + InEnding); });
+}
+
+void RemoveDatabase(const std::string& InDatabase) {
+  std::error_code error;
+  for (const char* ending : FileEndings) fs::remove(InDatabase + ending, error);
+}
+
+/// Gives a database and its log a name that no earlier one has.
+void MoveAside(const std::string& InDatabase) {
+  std::string aside;
+  for (int number = 1; aside.empty() || AnyFileExists(aside); ++number) {
+    aside = fmt::format("{}.damaged-{}", InDatabase, number);
+  }
+  std::error_code error;
+  for (const char* ending : FileEndings) fs::rename(InDatabase + ending, aside + ending, error);
+}
+
+StoreKeys KeysOf(const StoreValues& InValues) {
+  StoreKeys keys;
+  for (const auto& entry : InValues) keys.insert(entry.first);
+  return keys;
+}
+
+template <class T>
+const T* Find(const StoreValues& InValues, std::string_view InKey) {
+  const auto entry = InValues.find(InKey);
+  return entry == InValues.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+}  // namespace
+
+int Store::GetInt(std::string_view InKey, int InDefault) const {
+  const int* value = Find<int>(Values, InKey);
+  return value ? *value : InDefault;
+}
+
+float Store::GetFloat(std::string_view InKey, float InDefault) const {
+  const float* value = Find<float>(Values, InKey);
+  return value ? *value : InDefault;
+}
+
+std::string Store::GetString(std::string_view InKey, std::string_view InDefault) const {
+  const std::string* value = Find<std::string>(Values, InKey);
+  return value ? *value : std::string(InDefault);
+}
+
+void Store::Set(std::string_view InKey, StoreValue InValue) {
+  const auto entry = Values.find(InKey);
+  if (entry != Values.end() && entry->second == InValue) return;
+  Values.insert_or_assign(std::string(InKey), std::move(InValue));
+  Unsaved.emplace(InKey);
+  bBackupStale = true;
+}
+
+void Store::Delete(std::string_view InKey) {
+  const auto entry = Values.find(InKey);
+  if (entry == Values.end()) return;
+  Unsaved.emplace(InKey);
+  Values.erase(entry);
+  bBackupStale = true;
+}
+
+void Store::Open(const fs::path& InFolder) {
+  if (InFolder.empty()) return;
+  Folder = InFolder;
+
+  std::optional<std::string> problem;
+  switch (Lock.Take(Folder)) {
+    case FolderLock::EResult::HeldByAnother:
+      Failure = fmt::format("The game is already running on the data folder {}", Folder.string());
+      return;
+    case FolderLock::EResult::NoAccess:
+      problem = std::strerror(errno);
+      break;
+    case FolderLock::EResult::Taken:
+      problem = OpenFiles();
+      break;
+  }
+
+  if (problem) {
+    Failure = fmt::format("The data folder {} cannot be written: {}", Folder.string(), *problem);
+    File.Close();
+  }
+  Flush();
+}
+
+std::optional<std::string> Store::OpenFiles() {
+  const fs::path path = Folder / FileName;
+  const StoreFile::EResult found = Exists(path) ? File.Load(path, Values) : StoreFile::EResult::Damaged;
+  if (found == StoreFile::EResult::Unavailable) return File.LastError();
+
+  StoreValues backup;
+  if (Values.empty() && !LoadBackup(backup)) return "its backup cannot be read";
+
+  if (found == StoreFile::EResult::Damaged || !backup.empty()) {
+    File.Close();
+    if (AnyFileExists(path) || !backup.empty()) {
+      LogWarning("{} is damaged or lost. What is left of it is moved aside, and {}", path.string(),
+                 backup.empty() ? "there is no backup to take its place" : "its backup takes its place");
+      MoveAside(path);
+    }
+    if (!File.Create(path)) return File.LastError();
+    Values = std::move(backup);
+    Unsaved = KeysOf(Values);
+  }
+  return File.UseWriteAheadLog() ? std::nullopt : std::optional(File.LastError());
+}
+
+bool Store::LoadBackup(StoreValues& OutValues) const {
+  const fs::path path = Folder / BackupName;
+  if (!Exists(path)) return true;
+
+  const StoreFile::EResult found = StoreFile().Load(path, OutValues);
+  if (found == StoreFile::EResult::Damaged) MoveAside(path);
+  return found != StoreFile::EResult::Unavailable;
+}
+
+void Store::EndFrame() {
+  if (FramesToRetry > 0) {
+    --FramesToRetry;
+  } else {
+    Commit();
+  }
+}
+
+void Store::Flush() {
+  Commit();
+  BackUp();
+}
+
+void Store::Commit() {
+  if (Unsaved.empty() || !File.IsOpen()) return;
+
+  const bool bSaved = File.Write(Values, Unsaved);
+  if (!bSaved && !bWritesFailing) {
+    LogError("Cannot save to {}: {}. The game goes on and will try again", (Folder / FileName).string(),
+             File.LastError());
+  }
+  bWritesFailing = !bSaved;
+  FramesToRetry = bSaved ? 0 : FramesBetweenRetries;
+  if (!bSaved) return;
+
+  Unsaved.clear();
+  // A store that was emptied on purpose must not be taken for a damaged one and filled again.
+  if (Values.empty()) BackUp();
+}
+
+// It is written from memory, so damage to the live file cannot spread to it, and under another name, so that the old
+// backup lasts until the new one is whole.
+void Store::BackUp() {
+  if (!bBackupStale || !File.IsOpen()) return;
+
+  const fs::path path = Folder / BackupName;
+  const std::string draftPath = path.string() + ".new";
+  RemoveDatabase(draftPath);
+
+  StoreFile draft;
+  const bool bWritten = draft.Create(draftPath) && draft.Write(Values, KeysOf(Values));
+  draft.Close();
+
+  std::error_code error;
+  if (bWritten) fs::rename(draftPath, path, error);
+  bBackupStale = !bWritten || error;
+  if (bBackupStale) {
+    RemoveDatabase(draftPath);
+    LogWarning("Cannot renew {}: {}", path.string(), bWritten ? error.message() : draft.LastError());
+  }
+}
+
+}  // namespace host

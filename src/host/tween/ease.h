@@ -1,0 +1,23 @@
+#pragma once
+
+namespace host {
+
+/// How a tween spreads its change over its time.
+enum class Ease {
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  OutCubic,
+  OutCirc,
+  InBack,
+  OutBack,
+};
+
+/// The share of the change that is made at `InTime`, from 0 to 1. The two back curves overshoot.
+float Evaluate(Ease InEase, float InTime);
+
+}  // namespace host
