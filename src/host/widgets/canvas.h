@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "host/core/system.h"
+#include "host/widgets/widget.h"
+
+namespace host {
+
+enum class ECanvasSpace { Screen, World };
+
+/// Meets each active object of a canvas, in drawing order.
+class WidgetVisitor {
+ public:
+  virtual void Visit(SceneObject& InObject, const WidgetView& InView) = 0;
+
+ protected:
+  ~WidgetVisitor() = default;
+};
+
+/// The root of a tree of widgets.
+///
+///     "Canvas": { "SortOrder": 10 }                             // The screen; higher orders are drawn later.
+///     "Canvas": { "Space": "World" }, "Rect": { "Size": [160, 24] }   // With "scale": 0.01 on the object.
+///
+/// A screen canvas is 1080 units wide and as high as the screen's shape makes it, with its origin in the middle. It
+/// moves and scales its own object to fill the main camera's view, so each of its widgets has a place in the world. A
+/// widget that is moved off that plane is drawn where the camera sees it, at its ordinary size.
+///
+/// A world canvas stays where its object is and always faces the camera. It is drawn over the scene and under every
+/// screen canvas, and takes no touches.
+class Canvas : public Behaviour {
+ public:
+  static constexpr float ScreenWidth = 1080;
+
+  ECanvasSpace Space = ECanvasSpace::Screen;
+  /// Read when the canvas is enabled.
+  int SortOrder = 0;
+  /// How far before the camera a screen canvas stands, in world units.
+  float PlaneDistance = 24;
+
+  void Describe(Fields& InFields) override;
+
+  /// The size of a screen canvas.
+  static Vec2 ScreenSize();
+  /// Where any object under a canvas is drawn, once that canvas is laid out. None for one that is not on show.
+  static std::optional<WidgetView> ViewOf(const SceneObject& InObject);
+
+  /// Applies layouts and anchors. Drawing and touching do so themselves.
+  void Arrange();
+  /// Arranges the canvas and walks it, unless it is out of sight.
+  void Walk(WidgetVisitor& InVisitor);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnLateUpdate(float InDeltaTime) override;
+
+  void StandBeforeCamera();
+
+  Vec2 PlacedForSize{0};
+};
+
+/// The enabled canvases, in drawing order.
+class Canvases : public EngineSystem<Canvases> {
+ public:
+  const std::vector<Ref<Canvas>>& All() const { return Sorted; }
+
+ private:
+  friend class Canvas;
+
+  std::vector<Ref<Canvas>> Sorted;
+};
+
+}  // namespace host
