@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/render/roster.h"
+#include "host/render/virtual_camera.h"
+#include "host/scene/behaviour.h"
+
+namespace host {
+
+class Camera;
+
+/// Puts the camera on its object where the `VirtualCamera` of the highest priority is, gliding from one to the next.
+class CameraRig : public Behaviour {
+ public:
+  /// Unscaled, so that a blend also finishes behind a panel that pauses the game.
+  float BlendSeconds = 0.8f;
+
+  void Describe(Fields& InFields) override;
+
+  /// The engine calls this once a frame, after everything has moved and before the late updates.
+  static void StepAll();
+
+  VirtualCamera* LiveCamera() const { return Live; }
+  bool IsBlending() const { return BlendLeft > 0; }
+
+ private:
+  friend class Roster<CameraRig>;
+
+  void OnCreate() override;
+  void OnEnable() override { Roster<CameraRig>::Get().Add(*this); }
+  void OnDisable() override { Roster<CameraRig>::Get().Remove(*this); }
+
+  void ChooseLiveCamera();
+  void Step();
+
+  Ref<Camera> Lens;
+  Ref<VirtualCamera> Live;
+  CameraShot BlendFrom;
+  float BlendLeft = 0;
+  std::size_t RosterIndex = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/core/fields.h"
+#include "host/render/roster.h"
+#include "host/scene/behaviour.h"
+
+namespace host {
+
+/// While enabled, draws one line round the solid meshes on its object and below it.
+class Outline : public Behaviour {
+ public:
+  host::Color Color = host::Color::White();
+  /// In canvas units, of which the screen is 1080 wide.
+  float Width = 7;
+
+  void Describe(Fields& InFields) override {
+    InFields("Color", Color);
+    InFields("Width", Width);
+  }
+
+ private:
+  friend class Roster<Outline>;
+
+  void OnEnable() override { Roster<Outline>::Get().Add(*this); }
+  void OnDisable() override { Roster<Outline>::Get().Remove(*this); }
+
+  std::size_t RosterIndex = 0;
+};
+
+}  // namespace host
