@@ -69,6 +69,13 @@ class Fields {
   template <class T>
   void Value(T& InOutValue);
 
+  /// Walks the present value as a list of these, such as `[0.5, "Name"]`.
+  void Tuple(auto&... InOutValues) {
+    if (BeginList(sizeof...(InOutValues)) != sizeof...(InOutValues)) return FailListLength(sizeof...(InOutValues));
+    std::size_t index = 0;
+    (Item(index++, InOutValues), ...);
+  }
+
   virtual bool IsReading() const { return false; }
   /// What the file has here; all false unless reading.
   virtual bool IsNumber() const { return false; }
@@ -122,10 +129,11 @@ class Fields {
   }
 
   void FixedList(auto& InOutList, std::size_t InLength) {
-    if (BeginList(InLength) != InLength) return Fail("expected a list of " + std::to_string(InLength));
+    if (BeginList(InLength) != InLength) return FailListLength(InLength);
     for (std::size_t i = 0; i < InLength; ++i) Item(i, InOutList[i]);
   }
 
+  void FailListLength(std::size_t InLength) { Fail("expected a list of " + std::to_string(InLength)); }
   void Enumeration(int& InOutValue, std::span<const Enumerator> InEnumerators);
 
   void Walk(bool& InOutValue) { Flag(InOutValue); }

@@ -22,11 +22,10 @@ class Body : public Behaviour {
   void SetSimulated(bool bInSimulated);
 
  private:
-  friend class Physics;
+  friend class Solids;
 
   void OnEnable() override;
   void OnDisable() override;
-  void Refresh();
 
   bool bSimulated = true;
   b2Body* Solved = nullptr;

@@ -12,6 +12,17 @@ namespace host {
 
 class Body;
 
+/// A circle (no half size) or a box (no radius) in the ground plane.
+struct Shape {
+  Vec2 Centre{0};
+  Vec2 HalfSize{0};
+  float Radius = 0;
+  float Radians = 0;
+
+  bool IsBox() const { return Radius == 0; }
+  bool operator==(const Shape&) const = default;
+};
+
 /// A shape in the ground plane that follows its object's transform, on its object's layer. A trigger reports what
 /// overlaps it. A solid one belongs to the `Body` on its own object, or without one is an obstacle that nothing moves.
 class Collider : public Behaviour {
@@ -22,28 +33,27 @@ class Collider : public Behaviour {
   void Describe(Fields& InFields) override;
 
  protected:
-  /// A circle (no half size) or a box (no radius).
-  struct Shape {
-    Vec2 Centre{0};
-    Vec2 HalfSize{0};
-    float Radius = 0;
-    float Radians = 0;
-
-    bool operator==(const Shape&) const = default;
-  };
-
   /// Its extent under a world scale.
   virtual Shape Measure(const Vec2& InScale) const = 0;
 
  private:
-  friend class Body;
+  friend class Contacts;
   friend class Physics;
+  friend class Solids;
+  friend class Triggers;
+
+  struct Touch {
+    Ref<Collider> Other;
+    bool bTrigger = false;
+  };
 
   void OnEnable() override;
   void OnDisable() override;
 
-  /// In the world, as of the last step.
-  Shape Placed;
+  /// Its shape in the world's axes, about its object's position.
+  Shape Outline() const;
+  bool Ignores(Collider& InOther) const;
+
   /// Orders the reports: colliders that joined physics earlier come first. 0 while it is out of physics.
   std::uint64_t Serial = 0;
   /// What the solid's fixture was built from.
@@ -51,7 +61,8 @@ class Collider : public Behaviour {
   int BuiltLayer = 0;
   b2Fixture* Fixture = nullptr;
   Ref<Body> MyBody;
-  int ContactCount = 0;
+  /// The overlaps whose entry has been reported.
+  std::vector<Touch> Touches;
   std::vector<Ref<Collider>> Ignored;
 };
 
@@ -62,7 +73,7 @@ class CircleCollider : public Collider {
   void Describe(Fields& InFields) override;
 
  private:
-  Shape Measure(const Vec2& InScale) const override { return {.Radius = Radius * std::max(InScale.x, InScale.y)}; }
+  Shape Measure(const Vec2& InScale) const override;
 };
 
 class BoxCollider : public Collider {
@@ -72,7 +83,7 @@ class BoxCollider : public Collider {
   void Describe(Fields& InFields) override;
 
  private:
-  Shape Measure(const Vec2& InScale) const override { return {.HalfSize = Size * InScale / 2.f}; }
+  Shape Measure(const Vec2& InScale) const override;
 };
 
 }  // namespace host

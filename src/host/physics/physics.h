@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -19,26 +17,22 @@ namespace host {
 /// Without that file every layer meets every other.
 class Physics : public EngineSystem<Physics> {
  public:
-  static constexpr int LayerCount = 32;
-
   Physics();
   ~Physics();
 
   std::optional<int> LayerNamed(std::string_view InName) const;
-  bool LayersMeet(int InFirst, int InSecond) const;
 
   /// The two neither collide nor report each other from now on.
   void Ignore(Collider& InFirst, Collider& InSecond);
 
   void Step(float InSeconds);
+  /// Forgets every overlap without a report, for when a whole scene goes.
+  void ForgetContacts();
 
  private:
   friend class Body;
   friend class Collider;
 
-  class Contacts;
-  class Solids;
-  class Triggers;
   struct State;
 
   /// Takes a collider or a body into physics or out of it, as its present state asks.

@@ -18,6 +18,8 @@
 
 namespace host {
 
+class ContentReader;
+
 /// Reads the content folder. Content refers to files by path; code asks by address, which `catalog.json` maps to a
 /// path:
 ///
@@ -56,7 +58,7 @@ class Assets : public EngineSystem<Assets> {
 
   /// The asset of a field: the one in that file, or the one that the field's record describes.
   const Asset* File(std::string_view InPath, const AssetType& InType);
-  const Asset* InPlace(const void* InRecord, std::string_view InPlace, const AssetType& InType, Fields& InFields);
+  const Asset* InPlace(ContentReader& InReader, const AssetType& InType);
 
  private:
   template <class>
@@ -68,7 +70,8 @@ class Assets : public EngineSystem<Assets> {
   std::optional<Map<std::string, std::string>> Catalog;
   /// By type, then path. A faulty file keeps a null entry.
   std::map<const AssetType*, Map<std::string, std::unique_ptr<Asset>>> Files;
-  std::map<const void*, std::unique_ptr<Asset>> AssetsInPlace;
+  /// By type, then text, so that the templates which inherit one share it.
+  std::map<const AssetType*, Map<std::string, std::unique_ptr<Asset>>> AssetsInPlace;
   std::vector<std::string> BeingRead;
   std::map<const Asset*, int> Loans;
 };

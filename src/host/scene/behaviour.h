@@ -53,7 +53,7 @@ class Behaviour : public Tracked {
   virtual void OnCollisionExit(Collider& InOther) {}
 
  private:
-  friend class Physics;
+  friend class Contacts;
   friend class Scene;
   friend class SceneObject;
 

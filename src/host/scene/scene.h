@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +77,7 @@ class Scene : public EngineSystem<Scene> {
   SceneObject& CreateAsleep(std::string_view InName, SceneObject* InParent);
   void Enlist(Behaviour& InBehaviour);
   void Delist(Behaviour& InBehaviour);
-  void DestroyNow(SceneObject& InObject);
+  void DestroyNow(std::span<SceneObject* const> InObjects);
   void CallDestroyHooks(SceneObject& InObject);
   void Bury(SceneObject& InObject);
 
@@ -84,7 +85,7 @@ class Scene : public EngineSystem<Scene> {
   void SendApplicationPause(bool bPaused);
   void EndFrame();
   void LoadNow(const std::string& InName);
-  void Clear();
+  void DestroyRoots(bool bKeptOnesToo);
 
   std::string SceneName;
   std::optional<std::string> PendingScene;

@@ -142,6 +142,7 @@ class SceneObject final : public Tracked {
 
  private:
   friend class Scene;
+  friend class Template;
   friend class TemplateBuilder;
 
   struct Pose {
@@ -165,7 +166,9 @@ class SceneObject final : public Tracked {
   Behaviour& Attach(std::unique_ptr<Behaviour> InComponent);
   static void Wake(Behaviour& InComponent) { InComponent.Settle(); }
   std::vector<SceneObject*>& Siblings();
+  void MoveUnder(SceneObject* InParent);
   void RefreshActivity();
+  /// Brings the subtree's flags up to date, and lists the behaviours that must hear of it.
   void MarkActivity(std::vector<Behaviour*>& OutAffected);
   void MarkMoved();
   const Pose& WorldPose() const {

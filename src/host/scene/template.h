@@ -39,10 +39,13 @@ class Template : public Asset {
   const std::string& RootName() const;
 
  private:
+  friend class TemplateResolver;
+
   struct Tree;
 
-  bool Read(const std::string& InFileText) override;
   void ReadInPlace(Fields& InFields) override;
+
+  SceneObject* Build(SceneObject* InParent) const;
 
   std::unique_ptr<Tree> Resolved;
 };
