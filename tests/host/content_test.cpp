@@ -95,7 +95,8 @@ TEST(Json, RecordsGoThereAndBackAndRefuseTheWrongShape) {
       R"({"Flags":"WET","When":"2030-02-28T23:59:01.250Z","Readings":[0.5],"Places":{"z":[1,2],"a":[3,4]}})";
   EXPECT_EQ(host::ToJson(*host::FromJson<Record>(text).Value), text);
   EXPECT_EQ(static_cast<int>(host::FromJson<Record>(R"({"Flags": "HOT|WET", "Newer": 1})").Value->Flags), 65);
-  for (const char* wrong : {"", "null", "[]", R"({"Flags": "DRY"})", R"({"When": "2030-02-30T00:00:00Z"})", R"({"Readings": ["x"]})"}) {
+  for (const char* wrong :
+       {"", "null", "[]", R"({"Flags": "DRY"})", R"({"When": "2030-02-30T00:00:00Z"})", R"({"Readings": ["x"]})"}) {
     EXPECT_FALSE(host::FromJson<Record>(wrong).Value) << wrong;
   }
 }

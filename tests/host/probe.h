@@ -55,7 +55,8 @@ class ProbeTest : public HostTest {
 
   /// What the tests' lambdas capture is gone by the time that the scene is.
   void TearDown() override {
-    for (Probe* probe : host::Scene::Get().FindComponents<Probe>(host::ESearch::IncludeInactive)) probe->Inside = nullptr;
+    for (Probe* probe : host::Scene::Get().FindComponents<Probe>(host::ESearch::IncludeInactive))
+      probe->Inside = nullptr;
     HostTest::TearDown();
   }
 

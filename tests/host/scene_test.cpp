@@ -24,7 +24,8 @@ TEST_F(SceneTest, HooksRunInOrderFromTheFirstActivationToTheFramesEnd) {
   EXPECT_TRUE(root) << "no frame runs in the background";
   Engine->SetInBackground(false);
   Step();
-  EXPECT_EQ(TakeJournal(), (Lines{"A pause", "B pause", "A resume", "B resume", "A disable", "B disable", "A destroy", "B destroy"}));
+  EXPECT_EQ(TakeJournal(),
+            (Lines{"A pause", "B pause", "A resume", "B resume", "A disable", "B disable", "A destroy", "B destroy"}));
   host::Scene::Get().Create("Takes the freed slot");
   EXPECT_FALSE(root);
 }

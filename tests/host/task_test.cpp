@@ -40,7 +40,8 @@ TEST_F(TaskTest, WhatEndsATaskAndWhatEndsARoutine) {
   };
   for (const Case& c : std::initializer_list<Case>{
            {"disabled", [](Worker& w) { w.SetEnabled(false); }, true, true},
-           {"hidden and shown", [](Worker& w) { w.Object().SetActive(false), w.Object().SetActive(true); }, true, false},
+           {"hidden and shown", [](Worker& w) { w.Object().SetActive(false), w.Object().SetActive(true); }, true,
+            false},
            {"routines stopped", [](Worker& w) { w.StopRoutines(); }, true, false},
            {"token renewed", [](Worker& w) { w.Source.Renew(); }, false, true},
            {"destroyed", [](Worker& w) { w.Object().DestroyNow(); }, false, false}}) {

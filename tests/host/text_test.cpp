@@ -10,7 +10,8 @@
 namespace {
 
 TEST(Numbers, RoundHalfToEvenAndNeverOverflow) {
-  for (const auto& [value, whole] : {std::pair{2.5, 2}, {3.5, 4}, {-0.5, 0}, {1e30, INT_MAX}, {-1e30, INT_MIN}, {NAN, 0}}) {
+  for (const auto& [value, whole] :
+       {std::pair{2.5, 2}, {3.5, 4}, {-0.5, 0}, {1e30, INT_MAX}, {-1e30, INT_MIN}, {NAN, 0}}) {
     EXPECT_EQ(host::RoundToInt(value), whole) << value;
   }
   for (const auto& [value, text] : {std::pair{100.f, "100"}, {87.5f, "87.5"}, {1 / 3.f, "0.3333333"}, {-0.f, "0"}}) {
@@ -32,8 +33,10 @@ TEST(Text, Base64AndUtf8) {
 
 TEST(Text, DatesReadBackOnlyInTheirExactForm) {
   EXPECT_EQ(host::FormatDateTime(host::NoDateTime), "01/01/0001 00:00:00");
-  EXPECT_EQ(host::FormatDateTime(*host::ParseDateTime("02/29/2028 23:05:09"), "yyMMddHHmmssffffff"), "280229230509000000");
-  for (const char* wrong : {"02/29/2029 23:05:09", "02/28/2029 24:00:00", "2/28/2029 23:05:09", "02-28-2029 23:05:09"}) {
+  EXPECT_EQ(host::FormatDateTime(*host::ParseDateTime("02/29/2028 23:05:09"), "yyMMddHHmmssffffff"),
+            "280229230509000000");
+  for (const char* wrong :
+       {"02/29/2029 23:05:09", "02/28/2029 24:00:00", "2/28/2029 23:05:09", "02-28-2029 23:05:09"}) {
     EXPECT_FALSE(host::ParseDateTime(wrong)) << wrong;
   }
 }

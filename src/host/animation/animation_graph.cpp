@@ -85,7 +85,8 @@ void AnimationGraph::Describe(Fields& InFields) {
     transition.ToState = resolve(States, transition.To);
     if (!transition.From.empty()) transition.FromState = resolve(States, transition.From);
     if (!transition.Trigger.empty()) transition.TriggerParameter = resolve(Parameters, transition.Trigger);
-    for (const auto& [name, value] : transition.When) transition.Conditions.emplace_back(resolve(Parameters, name), value);
+    for (const auto& [name, value] : transition.When)
+      transition.Conditions.emplace_back(resolve(Parameters, name), value);
   }
 }
 
@@ -101,7 +102,8 @@ void AnimationGraph::OnLoaded() {
     }
   }
   for (auto state = States.begin(); state != States.end(); ++state) {
-    for (const Channel& channel : Channels) state.value().TrackOfChannel.push_back(FindIn(state->second.Tracks, channel.Path));
+    for (const Channel& channel : Channels)
+      state.value().TrackOfChannel.push_back(FindIn(state->second.Tracks, channel.Path));
   }
 }
 

@@ -30,7 +30,8 @@ void Animator::OnCreate() {
     Target& target = Targets.emplace_back();
     if (SceneObject* object = Object().Find(channel.Path)) {
       target.Object = object;
-      target.Shown = target.Rest = {object->LocalPosition(), object->LocalRotation(), object->LocalScale(), object->IsActiveSelf()};
+      target.Shown = target.Rest = {object->LocalPosition(), object->LocalRotation(), object->LocalScale(),
+                                    object->IsActiveSelf()};
     }
   }
   if (Parameters.empty()) Reset();
@@ -64,7 +65,9 @@ float Animator::GetParameter(std::string_view InName) const {
   return index >= 0 ? Parameters[index] : 0;
 }
 
-std::string_view Animator::CurrentState() const { return Graph ? std::string_view(Graph->States.nth(State)->first) : ""; }
+std::string_view Animator::CurrentState() const {
+  return Graph ? std::string_view(Graph->States.nth(State)->first) : "";
+}
 
 void Animator::Advance(float InSeconds) {
   TakeTransition();
@@ -84,10 +87,13 @@ void Animator::TakeTransition() {
   for (const AnimationGraph::Transition& transition : Graph->Transitions) {
     const bool bByTrigger = transition.TriggerParameter >= 0;
     // From any state, only a trigger restarts the state that is playing.
-    const bool bLeavesHere = transition.FromState < 0 ? bByTrigger || transition.ToState != State : transition.FromState == State;
+    const bool bLeavesHere =
+        transition.FromState < 0 ? bByTrigger || transition.ToState != State : transition.FromState == State;
     if (!bLeavesHere || (transition.bAtEnd && Progress < 1)) continue;
     if (bByTrigger && Parameters[transition.TriggerParameter] == 0) continue;
-    const auto holds = [this](Int2 InCondition) { return Parameters[InCondition.x] == static_cast<float>(InCondition.y); };
+    const auto holds = [this](Int2 InCondition) {
+      return Parameters[InCondition.x] == static_cast<float>(InCondition.y);
+    };
     if (!std::ranges::all_of(transition.Conditions, holds)) continue;
 
     if (bByTrigger) Parameters[transition.TriggerParameter] = 0;

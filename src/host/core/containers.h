@@ -33,7 +33,7 @@ using Set = tsl::ordered_set<TKey, Hash<TKey>, KeyEqual<TKey>, std::allocator<TK
 /// The value under a key, or null.
 template <class TMap, class TKey>
 auto* FindIn(TMap& InMap, const TKey& InKey) {
-  const auto found = InMap.find(InKey);
+  auto found = InMap.find(InKey);
   return found == InMap.end() ? nullptr : &found.value();
 }
 

@@ -67,7 +67,9 @@ bool JsonReader::EnterField(std::string_view InName, bool bRequired) {
   return true;
 }
 
-void JsonReader::EnterItem(std::size_t InIndex) { Trail.push_back({&Here()[InIndex], {}, InIndex, MembersRead.size()}); }
+void JsonReader::EnterItem(std::size_t InIndex) {
+  Trail.push_back({&Here()[InIndex], {}, InIndex, MembersRead.size()});
+}
 
 void JsonReader::Leave() {
   MembersRead.resize(Trail.back().FirstMemberRead);

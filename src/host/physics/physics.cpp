@@ -54,7 +54,8 @@ void Physics::ForgetContacts() {
 
 void Physics::Refresh(Collider& InCollider) {
   Body* body = InCollider.Object().GetComponent<Body>();
-  const bool bBelongs = InCollider.IsActiveAndEnabled() && (!body || (body->IsActiveAndEnabled() && body->IsSimulated()));
+  const bool bBelongs =
+      InCollider.IsActiveAndEnabled() && (!body || (body->IsActiveAndEnabled() && body->IsSimulated()));
   if (InCollider.MyBody.Get() != body) Self->SolidPass.Remove(InCollider);
   InCollider.MyBody = body;
   if (bBelongs == (InCollider.Serial != 0)) return;

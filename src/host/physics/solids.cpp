@@ -86,7 +86,9 @@ void Solids::Step(float InSeconds, std::span<Collider* const> InColliders) {
   }
 }
 
-Collider& Solids::ColliderOf(b2Fixture* InFixture) { return *reinterpret_cast<Collider*>(InFixture->GetUserData().pointer); }
+Collider& Solids::ColliderOf(b2Fixture* InFixture) {
+  return *reinterpret_cast<Collider*>(InFixture->GetUserData().pointer);
+}
 
 void Solids::Queue(b2Contact& InContact, bool bEnter) {
   Reports.Queue(Contacts::PairOf(ColliderOf(InContact.GetFixtureA()), ColliderOf(InContact.GetFixtureB())),

@@ -50,7 +50,8 @@ bool Triggers::Overlap(const Placed& InOne, const Placed& InOther) {
   return b2TestOverlap(Box2DShape(InOne.Where).Get(), 0, Box2DShape(InOther.Where).Get(), 0, identity, identity);
 }
 
-void Triggers::QueueMissing(const std::vector<ColliderPair>& InPairs, const std::vector<ColliderPair>& InFrom, bool bEnter) {
+void Triggers::QueueMissing(const std::vector<ColliderPair>& InPairs, const std::vector<ColliderPair>& InFrom,
+                            bool bEnter) {
   auto other = InFrom.begin();
   for (const ColliderPair& pair : InPairs) {
     while (other != InFrom.end() && *other < pair) ++other;

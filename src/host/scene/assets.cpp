@@ -17,7 +17,8 @@ constexpr std::string_view CatalogPath = "catalog.json";
 /// What the pattern's `*` stands for in the address (nothing, for a pattern without one), or none when it does not fit.
 std::optional<std::string_view> Match(std::string_view InPattern, std::string_view InAddress) {
   const std::size_t star = InPattern.find('*');
-  if (star == std::string_view::npos) return InPattern == InAddress ? std::optional<std::string_view>("") : std::nullopt;
+  if (star == std::string_view::npos)
+    return InPattern == InAddress ? std::optional<std::string_view>("") : std::nullopt;
   if (InAddress.size() < InPattern.size() || !InAddress.starts_with(InPattern.substr(0, star)) ||
       !InAddress.ends_with(InPattern.substr(star + 1))) {
     return std::nullopt;
