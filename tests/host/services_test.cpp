@@ -33,9 +33,8 @@ Task Review(EReviewError* OutError) {
 
 TEST_F(Services, AnalyticsWritesALineAnEventIntoFilesOfBoundedSize) {
   Analytics::Get().Send("run_end", {{"runs", 3}, {"result", "a \"WIN\"\n"}});
-  EXPECT_THAT(LinesOf("analytics.jsonl"),
-              ElementsAre(R"({"time":"2030-06-15T12:00:00.000Z","event":"run_end",)"
-                          R"("parameters":{"runs":3,"result":"a \"WIN\"\n"}})"));
+  EXPECT_THAT(LinesOf("analytics.jsonl"), ElementsAre(R"({"time":"2030-06-15T12:00:00.000Z","event":"run_end",)"
+                                                      R"("parameters":{"runs":3,"result":"a \"WIN\"\n"}})"));
 
   const std::string padding(Analytics::MaxFileBytes / 10, '.');
   for (int i = 0; i < 40; ++i) Analytics::Get().Send(fmt::format("event_{}", i), {{"padding", padding}});
@@ -49,13 +48,17 @@ TEST_F(Services, RemindersOutliveTheGameAndAreReplacedAndCancelledById) {
   const DateTime tomorrow = Now + std::chrono::days(1);
   Reminders::Get().RegisterChannel({.Id = "game", .LockScreen = ReminderChannel::ELockScreen::SECRET});
   for (const int id : {1, 2, 3}) Reminders::Get().Schedule({.Id = id, .Channel = "game", .Title = "Old"});
-  Reminders::Get().Schedule(
-      {.Id = 1, .Channel = "game", .Title = "Пора в бой", .DeliveryTime = tomorrow, .RepeatInterval = std::chrono::days(1)});
+  Reminders::Get().Schedule({.Id = 1,
+                             .Channel = "game",
+                             .Title = "Пора в бой",
+                             .DeliveryTime = tomorrow,
+                             .RepeatInterval = std::chrono::days(1)});
   Reminders::Get().Cancel(2);
 
   Restart();
   Reminders& reminders = Reminders::Get();
-  EXPECT_THAT(reminders.Channels(), ElementsAre(Field(&ReminderChannel::LockScreen, ReminderChannel::ELockScreen::SECRET)));
+  EXPECT_THAT(reminders.Channels(),
+              ElementsAre(Field(&ReminderChannel::LockScreen, ReminderChannel::ELockScreen::SECRET)));
   ASSERT_THAT(reminders.Scheduled(), ElementsAre(Field(&Reminder::Id, 3), Field(&Reminder::Title, "Пора в бой")));
 
   reminders.Deliver(1);

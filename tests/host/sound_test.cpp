@@ -69,8 +69,9 @@ class Sound : public HostTest {
 };
 
 TEST_F(Sound, NotesSoundAtTheirPitchInTheirOrder) {
-  const SoundClip* clip = Clip("tune", R"({ "Tempo": 120, "Transpose": 12,
+  WriteContent("tune.json", R"({ "Tempo": 120, "Transpose": 5,
     "Layers": [{ "Release": 0.01, "Notes": ["A3 - . C#4", "Bb2"], "Order": [2, 0, 1] }] })");
+  const SoundClip* clip = Clip("octave_up", R"({ "VariantOf": "tune.json", "Transpose": 7 })");
   ASSERT_TRUE(clip);
   const Samples samples = Synthesise(clip->GetScore());
   EXPECT_NEAR(clip->Length(), 6.01f, 1e-4f);
@@ -174,7 +175,8 @@ TEST_F(Sound, ACrowdOfEffectsNeitherDistortsNorDrivesOutTheMusic) {
   ASSERT_FALSE(heard.empty());
   EXPECT_NEAR(std::ranges::max(heard), Limiter::Ceiling, 1e-4f);
   // A sine spends a twentieth of its time this near its crest; clipped, it would sit there nearly half of the time.
-  const auto atCeiling = std::ranges::count_if(heard, [](float InSample) { return InSample > 0.99f * Limiter::Ceiling; });
+  const auto atCeiling =
+      std::ranges::count_if(heard, [](float InSample) { return InSample > 0.99f * Limiter::Ceiling; });
   EXPECT_LT(atCeiling, 0.1f * music.Clip->Length() * SampleRate * 2);
 }
 

@@ -70,7 +70,7 @@ struct Score {
   double Length() const;
 
   float Peak = 0.5f;    ///< The level of the loudest sample.
-  float Transpose = 0;  ///< Semitones, for pitches and cutoffs alike: the cheap way to a variant.
+  float Transpose = 0;  ///< Semitones, for pitches and cutoffs alike.
   float Tempo = 120;    ///< Beats a minute, four to the bar.
   float EchoDelay = 0.09f;
   /// Above 0 the score is a loop of that many bars: shorter layers repeat, and what rings past the end is heard at

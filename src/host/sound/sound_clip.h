@@ -5,10 +5,13 @@
 
 namespace host {
 
-/// A sound effect or a piece of music, as a score for the synthesiser. Loading one renders nothing.
+/// A sound effect or a piece of music, as a score for the synthesiser. Loading one renders nothing. A variant is
+/// another clip, higher or lower:
+///
+///     { "VariantOf": "sounds/S_Pop_1.json", "Transpose": -3 }
 class SoundClip : public Asset {
  public:
-  void Describe(Fields& InFields) override { Recipe.Describe(InFields); }
+  void Describe(Fields& InFields) override;
 
   const Score& GetScore() const { return Recipe; }
   /// Seconds.
