@@ -13,6 +13,8 @@ constexpr float SampleTime = 1.f / SampleRate;
 constexpr float HighestFrequency = 0.45f * SampleRate;
 /// Pitch and cutoff move once in this many samples, which is too often to hear and far cheaper.
 constexpr size_t ControlInterval = 16;
+/// Takes out what lies below 15 Hz.
+constexpr float CentringRate = 2 * Pi * 15 * SampleTime;
 constexpr float EchoFalloff = 0.45f;
 
 float Ratio(float InSemitones) { return std::exp2(InSemitones / 12); }
@@ -93,6 +95,7 @@ std::vector<float> RenderTone(const SoundLayer& InLayer, const Tone& InTone, flo
   SweptFilter filter;
   float step = 0;
   float level = 1;
+  float offset = 0;
   std::vector<float> samples(ToFrames(length));
   for (size_t i = 0; i < samples.size(); ++i) {
     const float time = static_cast<float>(i) * SampleTime;
@@ -114,7 +117,11 @@ std::vector<float> RenderTone(const SoundLayer& InLayer, const Tone& InTone, flo
       if (InLayer.Detune != 0) sample = (sample + second.Next(InLayer.Wave, step * detune, shift)) / 2;
     }
     sample = filter.Next(InLayer.Filter, sample);
-    if (InLayer.Drive > 0) sample = std::tanh(sample * (1 + InLayer.Drive));
+    if (InLayer.Drive > 0) {
+      // Saturating a lopsided wave moves it off centre.
+      sample = std::tanh(sample * (1 + InLayer.Drive)) - offset;
+      offset += sample * CentringRate;
+    }
 
     const float timeLeft = static_cast<float>(samples.size() - 1 - i) * SampleTime;
     samples[i] = sample * level * Fade(time, InLayer.Attack) * Fade(timeLeft, InLayer.Release);
