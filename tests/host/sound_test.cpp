@@ -44,13 +44,13 @@ class Sound : public HostTest {
   }
   SoundSource& NewSource() { return Scene::Get().Create("Source").AddComponent<SoundSource>(); }
 
-  /// Opens a device that plays into `Recording()`.
+  /// Opens a device that plays into a file.
   void OpenDevice() {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (Folder / "recording").c_str(), 1);
     ASSERT_TRUE(Mixer::Get().Open());
   }
-  Samples Recording() {
+  Samples EndAndTakeRecording() {
     Restart();
     Samples samples(std::filesystem::file_size(Folder / "recording") / sizeof(float));
     std::ifstream(Folder / "recording", std::ios::binary)
@@ -171,13 +171,14 @@ TEST_F(Sound, ACrowdOfEffectsNeitherDistortsNorDrivesOutTheMusic) {
   effects.Stop();
   EXPECT_EQ(Mixer::Get().SoundingChannels(), 1);
 
-  const Samples heard = Recording();
+  const float samplesInClip = 2 * music.Clip->Length() * SampleRate;
+  const Samples heard = EndAndTakeRecording();
   ASSERT_FALSE(heard.empty());
   EXPECT_NEAR(std::ranges::max(heard), Limiter::Ceiling, 1e-4f);
   // A sine spends a twentieth of its time this near its crest; clipped, it would sit there nearly half of the time.
   const auto atCeiling =
       std::ranges::count_if(heard, [](float InSample) { return InSample > 0.99f * Limiter::Ceiling; });
-  EXPECT_LT(atCeiling, 0.1f * music.Clip->Length() * SampleRate * 2);
+  EXPECT_LT(atCeiling, samplesInClip / 10);
 }
 
 }  // namespace
