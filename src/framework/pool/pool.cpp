@@ -1,0 +1,18 @@
+#include "framework/pool/pool.h"
+
+#include "host/core/fields.h"
+#include "host/scene/template.h"
+
+void Pool::Describe(host::Fields& InFields) {
+  const host::Template* prefab = nullptr;
+  InFields("Prefab", prefab);
+  InFields("Prefabs", Prefabs);
+  if (prefab) Prefabs.insert(Prefabs.begin(), prefab);
+
+  if (Tag.empty() && !Prefabs.empty() && Prefabs.front()) Tag = Prefabs.front()->RootName();
+  InFields("Tag", Tag);
+  InFields.Required("Size", Size);
+  InFields("Resize", Resize);
+}
+
+void PoolList::Describe(host::Fields& InFields) { InFields.Required("Pools", Pools); }
