@@ -31,7 +31,9 @@ std::iter_value_t<decltype(std::begin(std::declval<const TList&>()))> GetSafe(co
 }
 
 template <class T>
-bool IsNullOrEmpty(const std::vector<T>* InList) { return !InList || InList->empty(); }
+bool IsNullOrEmpty(const std::vector<T>* InList) {
+  return !InList || InList->empty();
+}
 
 /// Any one element; the empty value for an empty list.
 template <class TList>

@@ -38,7 +38,9 @@ void FindAllComponents(const host::SceneObject* InObject, std::vector<T*>& InOut
 }
 
 template <class T>
-T GetRandomFromList(const std::vector<T>& InEntries) { return ExtensionMethods::Random(InEntries); }
+T GetRandomFromList(const std::vector<T>& InEntries) {
+  return ExtensionMethods::Random(InEntries);
+}
 
 /// "( a<tab>b<tab> )". An element is shown by its `ToString`, if it has one.
 template <class T>

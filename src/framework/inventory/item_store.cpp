@@ -9,7 +9,8 @@ void ItemStore::Describe(host::Fields& InFields) { InFields("Data", Data); }
 void ItemStore::Add(const Item& InItemToAdd, bool bInstant) {
   Item current = InItemToAdd;
   const int amount = current.Amount;
-  Item& stored = Data[current.Type].try_emplace(current.UID, Item{current.Type, current.UID, 0, current.MaxAmount}).first.value();
+  Item& stored =
+      Data[current.Type].try_emplace(current.UID, Item{current.Type, current.UID, 0, current.MaxAmount}).first.value();
 
   const int before = stored.Amount;
   stored.Amount = SaturatingAdd(before, amount);

@@ -36,7 +36,8 @@ class Units {
     std::string text;
     for (int unit = InFirst; unit <= InLast; ++unit) {
       if (unit > InFirst) text += InSeparator;
-      text += fmt::format("{}{:0{}}{}", Counts[unit] < 0 ? "-" : "", std::abs(Counts[unit]), InDigits, InPostfixes[unit]);
+      text +=
+          fmt::format("{}{:0{}}{}", Counts[unit] < 0 ? "-" : "", std::abs(Counts[unit]), InDigits, InPostfixes[unit]);
     }
     return text;
   }
@@ -72,7 +73,9 @@ std::string OneDigitTime(double InSeconds) {
   return units.Join(unit, unit, 1, TimeIds());
 }
 
-std::string ShortTime_ZeroesFree(double InSeconds) { return TwoLargestUnits(ToNearestMillisecond(InSeconds), 1, TimeIds()); }
+std::string ShortTime_ZeroesFree(double InSeconds) {
+  return TwoLargestUnits(ToNearestMillisecond(InSeconds), 1, TimeIds());
+}
 
 std::string ShortTime(double InSeconds) { return ShortTime(ToNearestMillisecond(InSeconds), TimeIds()); }
 

@@ -74,7 +74,8 @@ std::string CryptoKey() {
 
 void AddVisitedTime(host::DateTime InTime) {
   const host::DateTime lastActive = GetLastActiveTime();
-  if (lastActive != host::NoDateTime && host::Calendar::Get().LocalNow() - lastActive < ShortestGapBetweenVisits) return;
+  if (lastActive != host::NoDateTime && host::Calendar::Get().LocalNow() - lastActive < ShortestGapBetweenVisits)
+    return;
 
   VisitedTimesWrapper visits = LoadVisits().value_or(VisitedTimesWrapper());
   if (visits.visitedTimes.size() != HoursInADay) visits = VisitedTimesWrapper();

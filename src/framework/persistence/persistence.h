@@ -33,7 +33,9 @@ T GetEncrypted(std::string_view InKey, T InDefaultValue = {}) {
 }
 
 template <class T>
-void SaveEncrypted(std::string_view InKey, const T& InData) { detail::SaveJson(InKey, host::ToJson(InData)); }
+void SaveEncrypted(std::string_view InKey, const T& InData) {
+  detail::SaveJson(InKey, host::ToJson(InData));
+}
 
 /// This install's own key. Its first use makes and stores it.
 std::string CryptoKey();

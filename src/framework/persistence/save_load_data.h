@@ -27,10 +27,14 @@ std::vector<std::string> ReadLines(const std::filesystem::path& InFolder, std::s
 std::vector<std::string> FileNamesIn(const std::filesystem::path& InFolder);
 
 template <class T>
-std::string ObjectToBytes(const T& InObject) { return host::ToJson(InObject); }
+std::string ObjectToBytes(const T& InObject) {
+  return host::ToJson(InObject);
+}
 
 template <class T>
-std::optional<T> BytesToObject(std::string_view InBytes) { return host::FromJson<T>(InBytes).Value; }
+std::optional<T> BytesToObject(std::string_view InBytes) {
+  return host::FromJson<T>(InBytes).Value;
+}
 
 namespace detail {
 void LogUnreadable(std::string_view InFileName, std::string_view InProblem);

@@ -48,13 +48,15 @@ host::SceneObject* GOPool::Take(const std::optional<Placement>& InPlacement) {
 
 void GOPool::PutBack(const PoolObject& InObject) {
   if (!HasSlot(InObject.PoolID)) {
-    return host::LogError("[ERROR] ObjectsInUse Capacity is nit proper! PoolID: {} Capacity: {}", InObject.PoolID, Size());
+    return host::LogError("[ERROR] ObjectsInUse Capacity is nit proper! PoolID: {} Capacity: {}", InObject.PoolID,
+                          Size());
   }
   if (ObjectsInUse[InObject.PoolID]) Release(InObject.PoolID, true);
 }
 
 void GOPool::SetActive(const PoolObject& InObject, bool bActive) {
-  if (HasSlot(InObject.PoolID) && ObjectsInUse[InObject.PoolID]) ObjectsInUse[InObject.PoolID]->Object().SetActive(bActive);
+  if (HasSlot(InObject.PoolID) && ObjectsInUse[InObject.PoolID])
+    ObjectsInUse[InObject.PoolID]->Object().SetActive(bActive);
 }
 
 void GOPool::Clear() {

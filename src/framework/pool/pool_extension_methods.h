@@ -15,7 +15,8 @@ namespace PoolExtensionMethods {
 void PoolDestroy(host::SceneObject* InObject);
 /// Destroys an object, which is also all the release that one loaded by address needs.
 void ADestroy(host::SceneObject* InObject);
-host::SceneObject* PoolInstantiate(std::string_view InPoolTag, const host::Vec3& InPosition, const host::Quat& InRotation);
+host::SceneObject* PoolInstantiate(std::string_view InPoolTag, const host::Vec3& InPosition,
+                                   const host::Quat& InRotation);
 void PoolSetActive(host::SceneObject* InObject, bool bActive);
 
 }  // namespace PoolExtensionMethods

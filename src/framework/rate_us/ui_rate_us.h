@@ -14,7 +14,8 @@ class UIRateUs : public PopupPanel {
 
   /// Binds the buttons and shows the panel, or unbinds them and closes it.
   void Toggle(bool bShow, Listener InYesCallback = {}, Listener InNoCallback = {}, Listener InCloseCallback = {});
-  void ToggleListeners(bool bOn, Listener InYesCallback = {}, Listener InNoCallback = {}, Listener InCloseCallback = {});
+  void ToggleListeners(bool bOn, Listener InYesCallback = {}, Listener InNoCallback = {},
+                       Listener InCloseCallback = {});
 
   static void AddClickListener(host::Button* InButton, const Listener& InListener);
   static void RemoveClickListener(host::Button* InButton, const Listener& InListener);
