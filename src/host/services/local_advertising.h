@@ -59,10 +59,12 @@ class LocalAdvertising : public Advertising {
 
   void OnCreate() override;
   void OnUpdate(float InDeltaTime) override;
-  void OnDisable() override { Close(false); }
+  void OnDisable() override;
 
+  bool CanOpen() const { return !Showing && IsActiveAndEnabled(); }
   void Open(EAdKind InKind, SceneObject& InRequester, Handler<bool> InCallback, std::string_view InPlacement);
   void ShowProgress();
+  void TakeDown();
 
   std::optional<Request> Showing;
   std::string Placement;

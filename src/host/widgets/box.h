@@ -9,6 +9,8 @@ struct Box {
   glm::vec2 Min{0};
   glm::vec2 Max{0};
 
+  static Box Around(glm::vec2 InCenter, glm::vec2 InSize) { return {InCenter - InSize / 2.f, InCenter + InSize / 2.f}; }
+
   glm::vec2 Size() const { return Max - Min; }
   glm::vec2 Center() const { return At({0.5f, 0.5f}); }
   /// The point at a fraction of the width and of the height.

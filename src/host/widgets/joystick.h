@@ -40,7 +40,7 @@ class Joystick : public Behaviour, public PointerListener {
 
   std::optional<int> Holder;
   /// Both in the object's own units.
-  Vec2 Centre{0};
+  Vec2 Center{0};
   Vec2 Deflection{0};
   /// From pixels to those units, as it was at the press.
   Vec2 OriginPixel{0};

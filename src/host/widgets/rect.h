@@ -65,14 +65,14 @@ class Rect : public Behaviour {
   Box Place(const Box& InParent);
 
  private:
-  void OnCreate() override;
+  void OnBuilt() override;
 
+  Box Anchors() const;
   /// The part of the parent between the anchors, less the margins.
   Box SpanIn(const Box& InParent) const;
   Box BoundsIn(const Box& InParent) const;
   Vec2 PivotShare() const;
   Vec2 PositionIn(const Box& InParent) const;
-  void PlaceWithChildren();
 
   EAnchor Anchor = EAnchor::Center;
   std::optional<Vec2> AnchorMin;
@@ -82,8 +82,9 @@ class Rect : public Behaviour {
   Vec2 Size{100};
   Vec4 Margins{0};
 
-  /// The local position that `Place` left, and under whom. Any other was set from outside, and wins.
+  /// What `Place` last found and left. Any other local position was set from outside, and wins.
   Vec2 PlacedAt{0};
+  Vec2 PlacedAnchor{0};
   Ref<SceneObject> PlacedUnder;
 };
 

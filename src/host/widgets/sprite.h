@@ -23,6 +23,7 @@ class Sprite : public Asset {
   Vec4 GetBorder() const { return Border; }
   bool IsSliced() const { return Border != Vec4(0); }
 
+  Int2 PixelsAt(float InScale) const { return glm::max(Int2(glm::round(Size * InScale)), 1); }
   /// The picture at InScale pixels to a unit, with its colours multiplied by their alpha.
   Picture Rasterize(float InScale) const;
 

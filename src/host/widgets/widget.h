@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "host/core/math.h"
-#include "host/scene/behaviour.h"
+#include "host/scene/scene_object.h"
 #include "host/widgets/box.h"
 
 namespace host {
@@ -36,6 +36,8 @@ struct WidgetView {
   float Scale() const { return std::max(glm::length(Right), glm::length(Up)); }
   /// Neither scaled, turned nor in the world, so that it can be laid exactly on the pixels.
   bool IsAtRest() const;
+  /// The nearest box of whole pixels when at rest, else the same box. Both are in the object's units.
+  Box OnPixels(const Box& InBox) const;
 };
 
 /// Base of the components that have a say in how a canvas is laid out, drawn and touched. A canvas asks its enabled
@@ -50,6 +52,15 @@ class Widget : public Behaviour {
   virtual void Paint(const WidgetView& InView, WidgetBatch& InBatch) {}
   virtual bool StopsTouches() const { return false; }
 };
+
+/// Calls a function with each enabled component of an object that is a T. The function may add components.
+template <class T>
+void ForEachEnabled(const SceneObject& InObject, auto InFunction) {
+  for (size_t i = 0; i < InObject.Components().size(); ++i) {
+    Behaviour& component = *InObject.Components()[i];
+    if (T* match = component.IsEnabled() ? dynamic_cast<T*>(&component) : nullptr) InFunction(*match);
+  }
+}
 
 /// Base of the widgets that show something.
 class Graphic : public Widget {

@@ -34,12 +34,13 @@ class Font : public EngineSystem<Font> {
   const Glyph& GlyphOf(char32_t InCode);
   const GlyphShape& ShapeOf(const Glyph& InGlyph);
   float Kerning(char32_t InLeft, char32_t InRight) const;
-  float CapitalHeight() const;
+  float CapitalHeight() const { return CapitalTop; }
 
  private:
   struct Face;
 
   std::unique_ptr<Face> Typeface;
+  float CapitalTop;
   std::unordered_map<char32_t, Glyph> Glyphs;
   std::unordered_map<char32_t, GlyphShape> Shapes;
 };
