@@ -53,11 +53,12 @@ class Canvas : public Behaviour {
   void Walk(WidgetVisitor& InVisitor);
 
  private:
+  friend class Canvases;
+
   void OnEnable() override;
   void OnDisable() override;
-  void OnLateUpdate(float InDeltaTime) override;
 
-  void StandBeforeCamera();
+  void FitScreen();
 
   Vec2 PlacedForSize{0};
 };
@@ -66,6 +67,8 @@ class Canvas : public Behaviour {
 class Canvases : public EngineSystem<Canvases> {
  public:
   const std::vector<Ref<Canvas>>& All() const { return Sorted; }
+  /// Stands the screen canvases before the camera, once a frame, after everything that may move it.
+  void FitScreen();
 
  private:
   friend class Canvas;
