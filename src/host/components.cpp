@@ -6,7 +6,18 @@
 #include "host/render/outline.h"
 #include "host/render/particle_system.h"
 #include "host/scene/component_types.h"
+#include "host/services/local_advertising.h"
 #include "host/sound/sound_source.h"
+#include "host/widgets/button.h"
+#include "host/widgets/canvas.h"
+#include "host/widgets/image.h"
+#include "host/widgets/input/pointer_calls.h"
+#include "host/widgets/joystick.h"
+#include "host/widgets/layout.h"
+#include "host/widgets/rect.h"
+#include "host/widgets/slider.h"
+#include "host/widgets/text.h"
+#include "host/widgets/widget_group.h"
 
 namespace host {
 
@@ -15,6 +26,9 @@ void RegisterHostComponents(ComponentTypes& InTypes) {
   InTypes.Add<Animator>();
   InTypes.Add<Camera, CameraRig, VirtualCamera, MeshRenderer, Outline, ParticleSystem>();
   InTypes.Add<SoundSource>();
+  InTypes.Add<Canvas, Rect, Image, Text, Button, Slider, Joystick, PointerCalls>();
+  InTypes.Add<WidgetGroup, WidgetClip, RowLayout, GridLayout>();
+  InTypes.Add<LocalAdvertising>();
 }
 
 }  // namespace host

@@ -13,6 +13,8 @@ class Clock : public EngineSystem<Clock> {
 
   /// Takes hold with the next frame's delta.
   float TimeScale = 1;
+  /// Stops scaled time whatever the scale is, while the platform has something of its own in front of the game.
+  bool bHeld = false;
 
   float Delta() const { return ScaledStep; }
   float UnscaledDelta() const { return UnscaledStep; }
@@ -26,7 +28,7 @@ class Clock : public EngineSystem<Clock> {
   void BeginFrame(float InSeconds) {
     ++FrameCount;
     UnscaledStep = InSeconds;
-    ScaledStep = InSeconds * TimeScale;
+    ScaledStep = bHeld ? 0 : InSeconds * TimeScale;
     UnscaledTotal += UnscaledStep;
     ScaledTotal += ScaledStep;
   }

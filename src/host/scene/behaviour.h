@@ -35,6 +35,8 @@ class Behaviour : public Tracked {
   CancelToken RoutineToken() const;
 
  protected:
+  /// Once a template's copy is in its place, before any of its create hooks. Inactive objects hear it too.
+  virtual void OnBuilt() {}
   /// Once, the first time that the object is active in the hierarchy, with the whole template built and set.
   virtual void OnCreate() {}
   virtual void OnEnable() {}

@@ -8,6 +8,8 @@
 #include "host/physics/physics.h"
 #include "host/scene/assets.h"
 #include "host/scene/scene.h"
+#include "host/widgets/canvas.h"
+#include "host/widgets/input/pointer_input.h"
 
 namespace host {
 
@@ -39,6 +41,7 @@ void Engine::Step(float InSeconds) {
 
   clock.BeginFrame(std::clamp(InSeconds, 0.f, Clock::LongestFrame));
 
+  PointerInput::Get().Deliver();
   Physics::Get().Step(clock.Delta());
   scene.RunStarts();
   scene.Updates.Run(clock.Delta());
@@ -48,12 +51,14 @@ void Engine::Step(float InSeconds) {
 
   scene.RunStarts();
   scene.LateUpdates.Run(clock.Delta());
+  Canvases::Get().FitScreen();
   scene.EndFrame();
 }
 
 void Engine::SetInBackground(bool bInInBackground) {
   if (bInBackground == bInInBackground) return;
   bInBackground = bInInBackground;
+  if (bInBackground) PointerInput::Get().CancelAll();
   Scene::Get().SendApplicationPause(bInBackground);
 }
 

@@ -48,6 +48,11 @@ void SceneObject::MarkActivity(std::vector<Behaviour*>& OutAffected) {
   for (SceneObject* child : ChildObjects) child->MarkActivity(OutAffected);
 }
 
+void SceneObject::CallBuiltHooks() {
+  for (const std::unique_ptr<Behaviour>& component : Behaviours) component->OnBuilt();
+  for (SceneObject* child : ChildObjects) child->CallBuiltHooks();
+}
+
 void SceneObject::RefreshActivity() {
   std::vector<Behaviour*>& unsettled = Scene::Get().Unsettled;
   const std::size_t first = unsettled.size();

@@ -167,6 +167,7 @@ class SceneObject final : public Tracked {
   static void Wake(Behaviour& InComponent) { InComponent.Settle(); }
   std::vector<SceneObject*>& Siblings();
   void MoveUnder(SceneObject* InParent);
+  void CallBuiltHooks();
   void RefreshActivity();
   /// Brings the subtree's flags up to date, and lists the behaviours that must hear of it.
   void MarkActivity(std::vector<Behaviour*>& OutAffected);

@@ -76,13 +76,16 @@ SceneObject* Template::Instantiate(SceneObject* InParent, std::optional<Vec3> In
   if (!root) return nullptr;
   if (InPosition) root->SetPosition(*InPosition);
   if (InRotation) root->SetRotation(*InRotation);
+  root->CallBuiltHooks();
   root->RefreshActivity();
   return root->IsLive() ? root : nullptr;
 }
 
 SceneObject* Template::InstantiateInactive(SceneObject* InParent) const {
   SceneObject* root = Build(InParent);
-  if (root) root->SetActive(false);
+  if (!root) return nullptr;
+  root->SetActive(false);
+  root->CallBuiltHooks();
   return root;
 }
 

@@ -38,7 +38,8 @@ void LocalAdvertising::HideBanner() {
   if (Banner) Banner->Object().SetActive(false);
 }
 
-EAdResult LocalAdvertising::ShowInterstitial(SceneObject& InRequester, Handler<bool> InOnClosed, std::string_view InPlacement) {
+EAdResult LocalAdvertising::ShowInterstitial(SceneObject& InRequester, Handler<bool> InOnClosed,
+                                             std::string_view InPlacement) {
   if (!CanOpen()) return EAdResult::Error;
   if (!IsInterstitialLoaded()) return EAdResult::NotLoaded;
   if (Clock::Get().UnscaledTime() - CooldownStart < CooldownSeconds) return EAdResult::CoolingDown;
@@ -46,13 +47,15 @@ EAdResult LocalAdvertising::ShowInterstitial(SceneObject& InRequester, Handler<b
   return EAdResult::Ok;
 }
 
-bool LocalAdvertising::ShowRewardedWithSubstitution(SceneObject& InRequester, Handler<bool> InOnResult, std::string_view InPlacement) {
+bool LocalAdvertising::ShowRewardedWithSubstitution(SceneObject& InRequester, Handler<bool> InOnResult,
+                                                    std::string_view InPlacement) {
   if (!CanOpen() || !bReady || !(bRewardedLoaded || bInterstitialLoaded)) return false;
   Open(bRewardedLoaded ? EAdKind::Rewarded : EAdKind::Interstitial, InRequester, InOnResult, InPlacement);
   return true;
 }
 
-void LocalAdvertising::Open(EAdKind InKind, SceneObject& InRequester, Handler<bool> InCallback, std::string_view InPlacement) {
+void LocalAdvertising::Open(EAdKind InKind, SceneObject& InRequester, Handler<bool> InCallback,
+                            std::string_view InPlacement) {
   const bool bRewarded = InKind == EAdKind::Rewarded;
   Showing = Request{&InRequester, InCallback, bRewarded ? RewardedSeconds : InterstitialSeconds};
   Placement = InPlacement;

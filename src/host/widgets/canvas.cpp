@@ -65,7 +65,9 @@ Node RootNode(const Canvas& InCanvas, const Projection& InProjection) {
   return root;
 }
 
-bool BelongsToParent(const SceneObject& InObject) { return InObject.IsActiveSelf() && !InObject.GetComponent<Canvas>(); }
+bool BelongsToParent(const SceneObject& InObject) {
+  return InObject.IsActiveSelf() && !InObject.GetComponent<Canvas>();
+}
 
 Node ChildNode(const Node& InParent, const SceneObject& InChild, const Projection& InProjection) {
   Node node = InParent;
@@ -140,7 +142,9 @@ void Canvas::Walk(WidgetVisitor& InVisitor) {
 }
 
 void Canvas::OnEnable() {
-  const auto rank = [](const Canvas* InCanvas) { return std::pair(InCanvas->Space == ECanvasSpace::Screen, InCanvas->SortOrder); };
+  const auto rank = [](const Canvas* InCanvas) {
+    return std::pair(InCanvas->Space == ECanvasSpace::Screen, InCanvas->SortOrder);
+  };
   std::vector<Ref<Canvas>>& all = Canvases::Get().Sorted;
   all.insert(std::ranges::upper_bound(all, rank(this), {}, rank), this);
   if (Space == ECanvasSpace::Screen) FitScreen();

@@ -75,10 +75,13 @@ void Image::PaintWhole(const WidgetView& InView, WidgetBatch& InBatch) const {
   }
 
   // A fan of triangles, each of which stays on one side of the square.
-  const auto corner = [&](Vec2 InShare) { return WidgetBatch::Corner{InView.ToScreen(box.At(InShare)), area.At(InShare)}; };
+  const auto corner = [&](Vec2 InShare) {
+    return WidgetBatch::Corner{InView.ToScreen(box.At(InShare)), area.At(InShare)};
+  };
   for (float from = 0; from < amount; from += 0.125f) {
     const float to = std::min(from + 0.125f, amount);
-    InBatch.AddPolygon(std::array{corner(Vec2(0.5f)), corner(EdgeOfSquareAt(from)), corner(EdgeOfSquareAt(to))}, InView.Clip);
+    InBatch.AddPolygon(std::array{corner(Vec2(0.5f)), corner(EdgeOfSquareAt(from)), corner(EdgeOfSquareAt(to))},
+                       InView.Clip);
   }
 }
 

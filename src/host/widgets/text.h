@@ -42,7 +42,8 @@ class Text : public Graphic {
   void ReadContent();
   void LayOut(const Box& InBounds);
   /// One pass over the letters, each grown by a share of the size. With no colour given, each has its own.
-  void PaintLetters(const WidgetView& InView, WidgetBatch& InBatch, float InGrowth, float InDrop, std::optional<host::Color> InColor) const;
+  void PaintLetters(const WidgetView& InView, WidgetBatch& InBatch, float InGrowth, float InDrop,
+                    std::optional<host::Color> InColor) const;
 
   std::string Content;
 

@@ -14,6 +14,8 @@ void WidgetGroup::Affect(WidgetView& InOutView) const {
   InOutView.bTakesInput &= bTakesInput;
 }
 
-void WidgetClip::Affect(WidgetView& InOutView) const { InOutView.Clip = InOutView.Clip.Intersection(InOutView.ScreenBox()); }
+void WidgetClip::Affect(WidgetView& InOutView) const {
+  InOutView.Clip = InOutView.Clip.Intersection(InOutView.ScreenBox());
+}
 
 }  // namespace host

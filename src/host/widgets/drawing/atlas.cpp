@@ -61,7 +61,8 @@ Box Atlas::Add(const Picture& InPicture) {
     }
   }
   Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, size.x + 2, size.y + 2, GL_RGBA, GL_UNSIGNED_BYTE, &padded.At(0, 0));
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, size.x + 2, size.y + 2, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &padded.At(0, 0));
   return {*corner + 1, *corner + 1 + size};
 }
 

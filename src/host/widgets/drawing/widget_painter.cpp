@@ -60,8 +60,6 @@ void WidgetPainter::Draw(DrawStats& InOutStats) {
   const auto indexCount = static_cast<GLsizei>(Batch.GetIndices().size());
   if (indexCount == 0) return;
 
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -75,6 +73,7 @@ void WidgetPainter::Draw(DrawStats& InOutStats) {
   gl::Upload(GL_ELEMENT_ARRAY_BUFFER, Indices, Batch.GetIndices());
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
+  glDisable(GL_BLEND);
   InOutStats.CountDraw(indexCount / 3);
 }
 

@@ -13,7 +13,7 @@ class WidgetPainter final : private WidgetVisitor {
   /// Throws std::runtime_error when the font is missing.
   WidgetPainter();
 
-  /// Into the bound framebuffer, whose viewport must be the screen. Leaves blending on and the depth test off.
+  /// Into the bound framebuffer, whose viewport must be the screen. Depth testing and culling must be off.
   void Draw(DrawStats& InOutStats);
 
  private:

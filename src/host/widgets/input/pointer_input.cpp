@@ -17,7 +17,8 @@ bool Listens(const SceneObject& InObject) {
 
 bool FollowsDrags(const SceneObject& InObject) {
   bool bFollows = false;
-  ForEachEnabled<PointerListener>(InObject, [&](PointerListener& InListener) { bFollows |= InListener.FollowsDrags(); });
+  ForEachEnabled<PointerListener>(InObject,
+                                  [&](PointerListener& InListener) { bFollows |= InListener.FollowsDrags(); });
   return bFollows;
 }
 
@@ -93,7 +94,8 @@ void PointerInput::Begin(const Touch& InTouch) {
   End(InTouch.PointerId, false);  // In case its release was lost.
 
   SceneObject* owner = HitTest(InTouch.Position);
-  const bool bTaken = std::ranges::any_of(Pointers, [&](const Pointer& InOther) { return InOther.Owner.Get() == owner; });
+  const bool bTaken =
+      std::ranges::any_of(Pointers, [&](const Pointer& InOther) { return InOther.Owner.Get() == owner; });
   if (bTaken) owner = nullptr;
 
   const PointerEvent event{InTouch.PointerId, InTouch.Position, InTouch.Position};
@@ -146,7 +148,8 @@ void PointerInput::CancelHidden() {
 }
 
 PointerInput::Pointer* PointerInput::Find(int InPointerId) {
-  const auto found = std::ranges::find_if(Pointers, [&](const Pointer& InPointer) { return InPointer.State.PointerId == InPointerId; });
+  const auto found = std::ranges::find_if(
+      Pointers, [&](const Pointer& InPointer) { return InPointer.State.PointerId == InPointerId; });
   return found == Pointers.end() ? nullptr : &*found;
 }
 

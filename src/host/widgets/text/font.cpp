@@ -33,7 +33,8 @@ Box InkOf(const SDL_Surface& InSurface) {
   Box ink{{InSurface.w, InSurface.h}, {0, 0}};
   for (int y = 0; y < InSurface.h; ++y) {
     for (int x = 0; x < InSurface.w; ++x) {
-      if (AlphaAt(InSurface, x, y)) ink = {glm::min(ink.Min, glm::vec2(x, y)), glm::max(ink.Max, glm::vec2(x + 1, y + 1))};
+      if (AlphaAt(InSurface, x, y))
+        ink = {glm::min(ink.Min, glm::vec2(x, y)), glm::max(ink.Max, glm::vec2(x + 1, y + 1))};
     }
   }
   return ink;

@@ -94,7 +94,9 @@ float TextLayout::BreakLines(float InWidth) {
   return widest;
 }
 
-float TextLayout::Height(const TextStyle& InStyle) const { return Size * (1 + (LineCount() - 1) * InStyle.LineSpacing); }
+float TextLayout::Height(const TextStyle& InStyle) const {
+  return Size * (1 + (LineCount() - 1) * InStyle.LineSpacing);
+}
 
 void TextLayout::PlaceLetters(const TextStyle& InStyle, const Box& InBox) {
   const float fromLeft = static_cast<int>(InStyle.Align) / 2.f;
