@@ -49,7 +49,7 @@ void Image::Paint(const WidgetView& InView, WidgetBatch& InBatch) {
   if (color.a <= 0 || FillAmount <= 0 || InView.Bounds.IsEmpty()) return;
   if (InView.ScreenBox().Intersection(InView.Clip).IsEmpty()) return;
 
-  InBatch.SetBrush({.Color = color, .bAdditive = bAdditive, .bFlat = !Sprite});
+  InBatch.SetBrush({.Color = color, .bAdditive = bAdditive});
   if (Sprite && Sprite->IsSliced()) {
     PaintSliced(InView, InBatch);
   } else {

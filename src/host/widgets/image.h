@@ -12,7 +12,7 @@ enum class EFill { Horizontal, Radial };
 ///
 ///     "Image": { "Color": "#10152BD0" }
 ///     "Image": { "Sprite": "sprites/ui/panel.svg", "BorderScale": 0.5 }    // Nine-sliced, as the sprite has a border.
-///     "Image": { "Sprite": "sprites/ui/emblem.svg", "bKeepAspect": true, "bTakesInput": false }
+///     "Image": { "Sprite": "sprites/icons/emblem.svg", "bKeepAspect": true, "bTakesInput": false }
 ///     "Image": { "Sprite": "sprites/ui/ring.svg", "Fill": "Radial", "FillAmount": 0.75 }
 ///
 /// It stops touches, however transparent, unless `bTakesInput` is false.

@@ -20,7 +20,6 @@ class WidgetBatch {
     float Gain = 1;
     float Offset = 0;
     bool bAdditive = false;
-    bool bFlat = false;
   };
 
   struct Corner {
