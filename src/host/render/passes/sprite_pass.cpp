@@ -89,6 +89,7 @@ void SpritePass::Draw(const SpriteBatch& InBatch, const View& InView, DrawStats&
   if (quads == 0) return;
 
   glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   Shader.Use();
