@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host/core/log.h"
+#include "host/platform/folders.h"
 #include "host/platform/frame_loop.h"
 #include "host/platform/options.h"
 #include "host/platform/window.h"
@@ -19,19 +20,13 @@ namespace {
 
 constexpr int ExitOnBadUsage = 2;
 
-/// Takes over a path that SDL has allocated. Null gives an empty one.
-std::filesystem::path TakePath(char* InPath) {
-  const std::unique_ptr<char, decltype(&SDL_free)> owned(InPath, &SDL_free);
-  return InPath ? InPath : "";
-}
-
 EngineSettings SettingsFor(ProgramSettings& InProgram, const Options& InOptions) {
   const std::filesystem::path content = InOptions.ContentFolder.empty() ? DefaultContentFolder() : InOptions.ContentFolder;
   if (!std::filesystem::exists(content / "catalog.json")) {
     throw std::runtime_error(fmt::format("{} does not hold the game's content", content.string()));
   }
   const std::filesystem::path data =
-      InOptions.DataFolder.empty() ? TakePath(SDL_GetPrefPath("", InProgram.Name.c_str())) : InOptions.DataFolder;
+      InOptions.DataFolder.empty() ? DefaultDataFolder(InProgram.Name) : InOptions.DataFolder;
   if (data.empty()) throw std::runtime_error("There is no folder to keep the profile in: name one with --data-dir");
 
   return {.ContentFolders = {content},
@@ -62,8 +57,6 @@ void Play(ProgramSettings& InProgram, const Options& InOptions) {
 }
 
 }  // namespace
-
-std::filesystem::path DefaultContentFolder() { return TakePath(SDL_GetBasePath()) / "content"; }
 
 int RunProgram(ProgramSettings InSettings, std::span<const char* const> InArguments) {
   Options options;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <span>
 #include <string>
 
@@ -20,8 +19,5 @@ struct ProgramSettings {
 /// Runs a game in a window, as the command line asks, and gives the process's exit code. Whatever keeps it from
 /// starting is told in one line on standard error.
 int RunProgram(ProgramSettings InSettings, std::span<const char* const> InArguments);
-
-/// The folder "content" beside the executable.
-std::filesystem::path DefaultContentFolder();
 
 }  // namespace host
