@@ -21,7 +21,8 @@ namespace {
 constexpr int ExitOnBadUsage = 2;
 
 EngineSettings SettingsFor(ProgramSettings& InProgram, const Options& InOptions) {
-  const std::filesystem::path content = InOptions.ContentFolder.empty() ? DefaultContentFolder() : InOptions.ContentFolder;
+  const std::filesystem::path content =
+      InOptions.ContentFolder.empty() ? DefaultContentFolder() : InOptions.ContentFolder;
   if (!std::filesystem::exists(content / "catalog.json")) {
     throw std::runtime_error(fmt::format("{} does not hold the game's content", content.string()));
   }

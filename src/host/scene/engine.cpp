@@ -6,6 +6,7 @@
 #include "host/core/screen.h"
 #include "host/core/task.h"
 #include "host/physics/physics.h"
+#include "host/render/camera_rig.h"
 #include "host/scene/assets.h"
 #include "host/scene/scene.h"
 #include "host/widgets/canvas.h"
@@ -48,6 +49,7 @@ void Engine::Step(float InSeconds) {
   Scheduler::Get().Step();
 
   Animators::Get().Step();
+  CameraRig::StepAll();
 
   scene.RunStarts();
   scene.LateUpdates.Run(clock.Delta());

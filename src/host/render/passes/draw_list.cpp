@@ -9,7 +9,7 @@
 namespace host {
 namespace {
 
-constexpr Vec4 ShadowColor(0.08f, 0.09f, 0.24f, 0.36f);
+constexpr Vec4 ShadowColor(0.12f, 0.1f, 0.24f, 0.3f);
 /// Above the ground's own pattern.
 constexpr float ShadowZ = -0.03f;
 constexpr float FlatParticleZ = -0.04f;

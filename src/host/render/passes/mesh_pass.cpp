@@ -38,7 +38,8 @@ MeshPass::MeshPass()
 
 void MeshPass::Begin(const MeshQueue& InQueue, const View& InView) {
   ++PictureCount;
-  std::erase_if(Meshes, [&](const auto& InKept) { return PictureCount - InKept.second.LastDrawnIn > PicturesToForget; });
+  std::erase_if(Meshes,
+                [&](const auto& InKept) { return PictureCount - InKept.second.LastDrawnIn > PicturesToForget; });
   gl::Upload(GL_ARRAY_BUFFER, Instances, InQueue.Instances());
 
   for (const gl::Program* shader : {&LitShader, &GradientShader, &OutlineShader}) {

@@ -44,7 +44,7 @@ const vec3 ToFill = normalize(vec3(0.9, 0.1, -0.25));
 const vec3 Glinting = normalize(vec3(-0.42, -0.5, -0.76));
 
 vec3 Light(vec3 normal) {
-  vec3 sky = mix(vec3(0.40, 0.38, 0.47), vec3(0.56, 0.60, 0.70), 0.5 - 0.5 * normal.z);
+  vec3 sky = mix(vec3(0.52, 0.50, 0.58), vec3(0.64, 0.67, 0.76), 0.5 - 0.5 * normal.z);
   return sky + vec3(0.55, 0.48, 0.34) * max(dot(normal, ToSun), 0.0) +
          vec3(0.06, 0.10, 0.17) * max(dot(normal, ToFill), 0.0);
 }
@@ -57,7 +57,10 @@ void main() {
   // A face that looks straight up shows exactly its colour. Walls darken towards the ground, and bevels catch the sun.
   float slope = min(1.0, 4.0 * (1.0 + normal.z));
   float nearGround = 1.0 - clamp(-world.z * 1.4, 0.0, 1.0);
-  vec3 lit = paint.rgb * Light(normal) / Light(Up) * (1.0 - 0.2 * slope * nearGround);
+  vec3 light = Light(normal) / Light(Up) * (1.0 - 0.18 * slope * nearGround);
+  // Shade deepens a colour instead of greying it, as it does in plastic.
+  vec3 hue = paint.rgb / max(max(paint.r, paint.g), max(paint.b, 0.001));
+  vec3 lit = paint.rgb * light * mix(hue, vec3(1.0), min(light.g, 1.0));
   lit += vec3(0.20, 0.18, 0.13) * slope * smoothstep(0.72, 1.0, dot(normal, Glinting));
 
   Shade = vec4(mix(lit, paint.rgb, max(Glow, Extra.w)) + Extra.rgb, paint.a);
