@@ -12,6 +12,7 @@ DrawStats Renderer::Draw() {
   Surface.BeginWorld(Screen::Get().Size, (camera ? camera->Background : Color::Black()).AsVector());
   if (camera) DrawWorld(*camera, stats);
   Surface.Resolve();
+  Widgets.Draw(stats);
   return stats;
 }
 

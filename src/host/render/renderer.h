@@ -6,6 +6,7 @@
 #include "host/render/passes/mesh_pass.h"
 #include "host/render/passes/render_target.h"
 #include "host/render/passes/sprite_pass.h"
+#include "host/widgets/drawing/widget_painter.h"
 
 namespace host {
 
@@ -26,6 +27,7 @@ class Renderer {
   DrawList Visible;
   MeshPass Meshes;
   SpritePass Sprites;
+  WidgetPainter Widgets;
 };
 
 }  // namespace host
