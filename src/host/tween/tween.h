@@ -16,11 +16,10 @@
 namespace host {
 
 class Behaviour;
-class Image;
+class Graphic;
 class Rect;
 class SceneObject;
 class Slider;
-class Text;
 class TweenState;
 class WidgetGroup;
 
@@ -117,12 +116,10 @@ Tween TweenPunchScale(SceneObject& InTarget, const Vec3& InPunch, float InSecond
 Tween TweenPath(SceneObject& InTarget, std::span<const Vec3> InPoints, float InSeconds,
                 EPathMode InMode = EPathMode::Full3D, int InResolution = 10);
 
-// Tweens of a widget
+// Tweens of a widget. A `Graphic` is an image or a text.
 
-Tween TweenColor(Image& InTarget, const Color& InTo, float InSeconds);
-Tween TweenColor(Text& InTarget, const Color& InTo, float InSeconds);
-Tween TweenAlpha(Image& InTarget, float InTo, float InSeconds);
-Tween TweenAlpha(Text& InTarget, float InTo, float InSeconds);
+Tween TweenColor(Graphic& InTarget, const Color& InTo, float InSeconds);
+Tween TweenAlpha(Graphic& InTarget, float InTo, float InSeconds);
 Tween TweenAlpha(WidgetGroup& InTarget, float InTo, float InSeconds);
 Tween TweenValue(Slider& InTarget, float InTo, float InSeconds);
 
