@@ -8,6 +8,7 @@
 #include "host/scene/component_types.h"
 #include "host/services/local_advertising.h"
 #include "host/sound/sound_source.h"
+#include "host/tween/tween_animation.h"
 #include "host/widgets/button.h"
 #include "host/widgets/canvas.h"
 #include "host/widgets/image.h"
@@ -23,7 +24,7 @@ namespace host {
 
 void RegisterHostComponents(ComponentTypes& InTypes) {
   InTypes.Add<Body, BoxCollider, CircleCollider>();
-  InTypes.Add<Animator>();
+  InTypes.Add<Animator, TweenAnimation>();
   InTypes.Add<Camera, CameraRig, VirtualCamera, MeshRenderer, Outline, ParticleSystem>();
   InTypes.Add<SoundSource>();
   InTypes.Add<Canvas, Rect, Image, Text, Button, Slider, Joystick, PointerCalls>();

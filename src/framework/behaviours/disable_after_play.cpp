@@ -10,7 +10,9 @@ void DisableAfterPlay::Describe(host::Fields& InFields) {
   InFields("Delay", Delay);
 }
 
-void DisableAfterPlay::AfterPlay() { bDestroy ? PoolExtensionMethods::PoolDestroy(&Object()) : Object().SetActive(false); }
+void DisableAfterPlay::AfterPlay() {
+  bDestroy ? PoolExtensionMethods::PoolDestroy(&Object()) : Object().SetActive(false);
+}
 
 void DisableAfterPlay::OnEnable() {
   if (PS) WaitForEnd(PS->Duration / PS->SimulationSpeed + Delay);

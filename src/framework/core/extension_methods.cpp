@@ -90,7 +90,9 @@ bool TypeUIDEqual(const Item& InFirst, const Item& InSecond) {
   return !InFirst.Type.empty() && !InSecond.UID.empty() && InFirst.Type == InSecond.Type && InFirst.UID == InSecond.UID;
 }
 
-const Item* GetFirstWithTypeUID(const std::vector<Item>& InList, const Item& InOther) { return FindSameKind(InList, InOther); }
+const Item* GetFirstWithTypeUID(const std::vector<Item>& InList, const Item& InOther) {
+  return FindSameKind(InList, InOther);
+}
 
 Item* GetFirstWithTypeUID(std::vector<Item>& InList, const Item& InOther) { return FindSameKind(InList, InOther); }
 

@@ -23,8 +23,8 @@ void TheObjectPool::Describe(host::Fields& InFields) {
   InFields("Materials", Materials);
 }
 
-host::SceneObject* TheObjectPool::Get(std::string_view InTag, const host::Vec3& InPosition, const host::Quat& InRotation,
-                                      bool bSetPosAndRot) {
+host::SceneObject* TheObjectPool::Get(std::string_view InTag, const host::Vec3& InPosition,
+                                      const host::Quat& InRotation, bool bSetPosAndRot) {
   GOPool* pool = Exist() && !InTag.empty() ? FindOrLog(InTag) : nullptr;
   if (!pool) return nullptr;
   return bSetPosAndRot ? pool->Take(GOPool::Placement{InPosition, InRotation}) : pool->Take(std::nullopt);
@@ -40,7 +40,8 @@ host::SceneObject* TheObjectPool::PlayVFX(std::string_view InStrID, const host::
 }
 
 void TheObjectPool::PutBack(PoolObject* InObject) {
-  if (!Exist()) return host::LogError("[ERROR] Trying to Put Back object to Pool -> But there is no TheObjectPool exists.");
+  if (!Exist())
+    return host::LogError("[ERROR] Trying to Put Back object to Pool -> But there is no TheObjectPool exists.");
   if (!InObject || !InObject->IsLive()) return host::LogError("[ERROR] Trying to return NULL Object to the pool!");
   if (GOPool* pool = FindOrLog(InObject->PoolTag)) pool->PutBack(*InObject);
 }
@@ -102,7 +103,8 @@ void TheObjectPool::Build(const Pool& InEntry) {
   if (PoolDict.contains(InEntry.Tag)) return;
 
   auto pool = std::make_unique<GOPool>(InEntry);
-  if (!pool->Fill(InEntry.Size, Object())) return host::LogError("[ERROR] Missing PoolObject component! {}", InEntry.Tag);
+  if (!pool->Fill(InEntry.Size, Object()))
+    return host::LogError("[ERROR] Missing PoolObject component! {}", InEntry.Tag);
   PoolDict.emplace(InEntry.Tag, std::move(pool));
 }
 

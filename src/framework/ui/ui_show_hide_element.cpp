@@ -49,4 +49,6 @@ host::Rect* UIShowHideElement::MovedRect() {
   return MyRect;
 }
 
-host::Tween UIShowHideElement::Timed(host::Tween InTween) const { return InTween.Eased(Ease).Delayed(Delay).Unscaled(); }
+host::Tween UIShowHideElement::Timed(host::Tween InTween) const {
+  return InTween.Eased(Ease).Delayed(Delay).Unscaled();
+}

@@ -9,6 +9,8 @@
 #include "host/render/camera_rig.h"
 #include "host/scene/assets.h"
 #include "host/scene/scene.h"
+#include "host/services/store.h"
+#include "host/tween/tweens.h"
 #include "host/widgets/canvas.h"
 #include "host/widgets/input/pointer_input.h"
 
@@ -24,12 +26,14 @@ Engine::Engine(EngineSettings InSettings) : Given(std::move(InSettings)) {
   Calendar::Get().Source = Given.CalendarClock;
   Calendar::Get().UtcOffset = Given.UtcOffset;
   Screen::Get().Size = Given.ScreenSize;
+  Store::Get().Open(Given.DataFolder);
 }
 
 Engine::~Engine() {
   Scene::Get().DestroyRoots(true);
   Scheduler::Get().EndAll();
   Scene::Get().Buried.clear();
+  Store::Get().Flush();
 
   SystemList::Clear();
   Current = nullptr;
@@ -48,6 +52,7 @@ void Engine::Step(float InSeconds) {
   scene.Updates.Run(clock.Delta());
   Scheduler::Get().Step();
 
+  Tweens::Get().Step();
   Animators::Get().Step();
   CameraRig::StepAll();
 
@@ -55,6 +60,7 @@ void Engine::Step(float InSeconds) {
   scene.LateUpdates.Run(clock.Delta());
   Canvases::Get().FitScreen();
   scene.EndFrame();
+  Store::Get().EndFrame();
 }
 
 void Engine::SetInBackground(bool bInInBackground) {
@@ -62,6 +68,7 @@ void Engine::SetInBackground(bool bInInBackground) {
   bInBackground = bInInBackground;
   if (bInBackground) PointerInput::Get().CancelAll();
   Scene::Get().SendApplicationPause(bInBackground);
+  if (bInBackground) Store::Get().Flush();
 }
 
 }  // namespace host

@@ -22,7 +22,8 @@ void TweenAnimation::Describe(Fields& InFields) {
 
   InFields.Method("Play", [this] { Play(); });
   InFields.Method("Stop", [this] { Stop(); });
-  InFields.CheckLater([this] { return Type == EType::Fade && !Alpha() ? "a fade needs a group, an image or a text" : ""; });
+  InFields.CheckLater(
+      [this] { return Type == EType::Fade && !Alpha() ? "a fade needs a group, an image or a text" : ""; });
 }
 
 void TweenAnimation::Play() {

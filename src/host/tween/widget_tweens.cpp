@@ -51,6 +51,8 @@ Tween TweenAlpha(WidgetGroup& InTarget, float InTo, float InSeconds) {
   return Start(InTarget, {GroupAlpha, Vec4(InTo)}, InSeconds);
 }
 
-Tween TweenValue(Slider& InTarget, float InTo, float InSeconds) { return Start(InTarget, {SliderValue, Vec4(InTo)}, InSeconds); }
+Tween TweenValue(Slider& InTarget, float InTo, float InSeconds) {
+  return Start(InTarget, {SliderValue, Vec4(InTo)}, InSeconds);
+}
 
 }  // namespace host

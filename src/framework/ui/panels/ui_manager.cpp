@@ -23,7 +23,8 @@ void UIManager::FindPopups() {
 
 void UIManager::ShowPanel(IPanel& InPanel) {
   Panels.push_back(&InPanel);
-  InPanel.InitCloseCallbacksInUIManager({this, &UIManager::OnPanelClosingStart}, {this, &UIManager::OnPanelClosingFinish});
+  InPanel.InitCloseCallbacksInUIManager({this, &UIManager::OnPanelClosingStart},
+                                        {this, &UIManager::OnPanelClosingFinish});
   InPanel.Show();
   PanelStartShowEvent.Raise(InPanel);
 }
