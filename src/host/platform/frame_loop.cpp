@@ -65,7 +65,7 @@ void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& InEvent) {
 
 void FrameLoop::SetInBackground(bool bInBackground) {
   if (bInBackground == Game.IsInBackground()) return;
-  if (bInBackground) Touches.CancelAll();
+  if (bInBackground) Touches.Forget();
   Game.SetInBackground(bInBackground);
   Pacer.Restart();
 }

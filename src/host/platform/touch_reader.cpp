@@ -72,10 +72,9 @@ void TouchReader::ReadFinger(const SDL_TouchFingerEvent& InEvent) {
   }
 }
 
-void TouchReader::CancelAll() {
+void TouchReader::Forget() {
   bMouseDown = false;
   Fingers = {};
-  PointerInput::Get().CancelAll();
 }
 
 }  // namespace host

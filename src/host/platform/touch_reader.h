@@ -20,8 +20,8 @@ class TouchReader {
 
   static bool IsPress(const SDL_Event& InEvent);
   void Read(const SDL_Event& InEvent);
-  /// Lifts every pointer without a click.
-  void CancelAll();
+  /// For when the engine has lifted every pointer itself.
+  void Forget();
 
  private:
   Vec2 MouseToScreen(int InX, int InY) const;

@@ -10,7 +10,7 @@ namespace host {
 /// Draws the running game with no display. Make it after the engine, and let it go before.
 class OffscreenSurface {
  public:
-  /// Throws std::runtime_error when the system has no OpenGL ES 3.
+  /// Throws std::runtime_error when the system has no OpenGL ES 3, or lacks the font.
   OffscreenSurface();
   ~OffscreenSurface();
 
