@@ -61,7 +61,8 @@ TEST_F(DrawingTest, EffectsBlendOverTheSolidWorldAndUnderWhatMustStayInSight) {
   Box({0, 0, 0.5f}, 20, "#FF0000");
   Box({0, 5, -1}, 2, "#000000").AddColor = {0, 1, 0, 1};
   Box({0, -5, -1}, 1, "#00FF00", R"({"Shading": "Unlit", "Order": 1})");
-  Spawn(R"({"position": [0, -5, -4], "components": {"ParticleSystem": {"Bursts": [[0, 1]], "Sprite": "Disc", "Size": 4}}})");
+  Spawn(
+      R"({"position": [0, -5, -4], "components": {"ParticleSystem": {"Bursts": [[0, 1]], "Sprite": "Disc", "Size": 4}}})");
   Spawn(R"({"position": [6, 6, -3], "components": {"MeshRenderer": {"ShadowRadius": 2}}})");
   Step();
   EXPECT_THAT(ColorAt(-5, 0), Shows(Int3(127, 0, 128)));
@@ -101,8 +102,8 @@ TEST_F(DrawingTest, AMeshBuiltInCodeTakesAGradientFromItsVertexColours) {
   quad.SetTriangles(std::vector<Vec3>{{-10, 10, 0}, {10, 10, 0}, {-10, -10, 0}, {10, -10, 0}},
                     std::vector<Color>{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, {},
                     std::vector{0, 1, 2, 1, 3, 2});
-  MeshRenderer& backdrop =
-      Box({0, 0, 0}, 1, "#FFFFFF", R"({"Shading": "Gradient", "Corners": ["#FF0000", "#FF0000", "#0000FF", "#0000FF"]})");
+  MeshRenderer& backdrop = Box({0, 0, 0}, 1, "#FFFFFF",
+                               R"({"Shading": "Gradient", "Corners": ["#FF0000", "#FF0000", "#0000FF", "#0000FF"]})");
   backdrop.Mesh = &quad;
   EXPECT_THAT(ColorAt(-5, 9.9f), Shows(Red));
   EXPECT_THAT(ColorAt(5, 0), Shows(Int3(128, 0, 127)));

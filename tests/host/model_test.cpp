@@ -51,7 +51,8 @@ TEST_F(ModelTest, SolidsAreClosedAndFaceOutwards) {
       {R"({"Shape": "Ring", "Size": 2, "Sides": 3, "Arc": 270, "Hole": 0.5})", 2.25f},
       {R"({"Shape": "Prism", "Points": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]]})", 3},
       {R"({"Model": "models/brick.json", "At": [2, 2, 0], "Turn": [10, 20, 30], "Mirror": "XY"})", 24},
-      {R"({"Parts": [{"Shape": "Box", "Repeat": {"Count": 2, "Step": [2, 0, 0]}}], "Radial": 3, "Scale": [-2, 1, 1]})", 12},
+      {R"({"Parts": [{"Shape": "Box", "Repeat": {"Count": 2, "Step": [2, 0, 0]}}], "Radial": 3, "Scale": [-2, 1, 1]})",
+       12},
   };
   for (const Case& c : cases) {
     const Mesh* mesh = Load(c.Text);
@@ -61,7 +62,8 @@ TEST_F(ModelTest, SolidsAreClosedAndFaceOutwards) {
 }
 
 TEST_F(ModelTest, TheTopIsTowardsNegativeZAndColoursAreHandedDown) {
-  const Mesh* mesh = Load(R"({"Color": "#FF0000", "Parts": [{"Shape": "Cone", "At": [0, 0, -0.5], "TipColor": "#00FF00"}]})");
+  const Mesh* mesh =
+      Load(R"({"Color": "#FF0000", "Parts": [{"Shape": "Cone", "At": [0, 0, -0.5], "TipColor": "#00FF00"}]})");
   for (const Vertex& vertex : mesh->GetGeometry().Vertices) {
     const bool bTip = IsZero(Vec2(vertex.Position));
     EXPECT_FLOAT_EQ(vertex.Position.z, bTip ? -1 : 0);
@@ -70,8 +72,8 @@ TEST_F(ModelTest, TheTopIsTowardsNegativeZAndColoursAreHandedDown) {
 }
 
 TEST_F(ModelTest, ABrokenModelNamesItsFile) {
-  for (const char* text : {R"({"Model": "models/toy_1.json"})", R"({"Shape": "Torus"})", R"({"Shape": "Cone", "Sides": 2})",
-                           R"({"Parts": [{"Size": 2}]})", R"({"Shape": "Prism"})",
+  for (const char* text : {R"({"Model": "models/toy_1.json"})", R"({"Shape": "Torus"})",
+                           R"({"Shape": "Cone", "Sides": 2})", R"({"Parts": [{"Size": 2}]})", R"({"Shape": "Prism"})",
                            R"({"Shape": "Box", "Radial": 2000, "Repeat": {"Count": 2000}})"}) {
     EXPECT_EQ(Load(text), nullptr) << text;
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr(fmt::format("models/toy_{}.json", Count)))) << text;

@@ -8,7 +8,8 @@ namespace {
 class ParticleTest : public HostTest {
  protected:
   ParticleSystem& Emitter(std::string_view InFields) {
-    return *Spawn(fmt::format(R"({{"components": {{"ParticleSystem": {{{}}}}}}})", InFields)).GetComponent<ParticleSystem>();
+    return *Spawn(fmt::format(R"({{"components": {{"ParticleSystem": {{{}}}}}}})", InFields))
+                .GetComponent<ParticleSystem>();
   }
 
   /// As drawing a picture does.

@@ -12,14 +12,19 @@ namespace {
 using Arguments = std::vector<const char*>;
 
 TEST(Platform, OptionsAreReadAndMistakesRefused) {
-  const Options options = Options::Parse(Arguments{"--size", "300x700", "--debug", "--data-dir", "a", "--content", "b"});
+  const Options options =
+      Options::Parse(Arguments{"--size", "300x700", "--debug", "--data-dir", "a", "--content", "b"});
   EXPECT_EQ(options.WindowSize, Int2(300, 700));
   EXPECT_TRUE(options.bDebug);
   EXPECT_EQ(options.DataFolder, "a");
   EXPECT_EQ(options.ContentFolder, "b");
 
-  for (const Arguments& wrong : std::vector<Arguments>{
-           {"--fast"}, {"--size"}, {"--size", "540"}, {"--size", "0x960"}, {"--size", "540x960x2"}, {"--data-dir", ""}}) {
+  for (const Arguments& wrong : std::vector<Arguments>{{"--fast"},
+                                                       {"--size"},
+                                                       {"--size", "540"},
+                                                       {"--size", "0x960"},
+                                                       {"--size", "540x960x2"},
+                                                       {"--data-dir", ""}}) {
     EXPECT_THROW(Options::Parse(wrong), std::invalid_argument) << wrong.back();
   }
 }

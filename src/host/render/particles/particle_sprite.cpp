@@ -31,7 +31,7 @@ float SpriteCoverage(EParticleSprite InSprite, glm::vec2 InPoint) {
       return Within(radius, 1, 0.04f) *
              (0.45f * glm::smoothstep(0.55f, 0.9f, radius) + 0.55f * glm::smoothstep(0.85f, 0.89f, radius));
     case EParticleSprite::Spark:
-      return Within(folded.x + folded.y * folded.y, 1, 0.5f);
+      return Within(1.6f * folded.x + folded.y, 1, 0.25f);
     case EParticleSprite::Star:
       return Within(std::pow(folded.x, 0.55f) + std::pow(folded.y, 0.55f), 1, 0.1f);
     case EParticleSprite::Flame: {
