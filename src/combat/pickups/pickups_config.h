@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/containers.h"
 #include "host/scene/asset.h"
 
 /// How many of each pickup may lie on the field, and how soon the next may come.
@@ -28,5 +29,6 @@ class PickupsConfig : public host::Asset {
 
  private:
   void OnLoaded() override;
-  const PickupIDLimitDelayData* Find(std::string_view InPickupID) const;
+
+  host::Map<std::string, const PickupIDLimitDelayData*> DataTable;
 };

@@ -25,7 +25,7 @@ class PlayerUnit : public Unit {
   void EndPlay() override;
 
   /// Lets the next heal through to a dead hero, whose health nothing changes otherwise.
-  void AllowRevival() { bRevivalAllowed = true; }
+  void AllowRevival() { bRevivalAllowed = !Alive; }
   /// Puts it together and lets it move. Health comes from an effect.
   void Revive();
   void DisableAllExposiveParts();

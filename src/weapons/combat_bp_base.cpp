@@ -1,0 +1,24 @@
+#include "weapons/combat_bp_base.h"
+
+#include "abilities/combat_ability_system.h"
+#include "combat/run/combat_game_state_controller.h"
+#include "combat/units/unit.h"
+#include "host/core/fields.h"
+#include "shell/the_game_mode.h"
+
+void CombatBPBase::Describe(host::Fields& InFields) { InFields("RelatedAbilityID", RelatedAbilityID); }
+
+void CombatBPBase::BeginPlay(Unit* InInstigator) { MyUnit = InInstigator; }
+
+int CombatBPBase::GetAbilityLevel() const {
+  if (!RelatedAbilityID.empty() && MyUnit && MyUnit->AbilitySystem)
+    return MyUnit->AbilitySystem->GetAbilityLevel(RelatedAbilityID);
+  host::LogError("Unable to get ability level: {}  {}", RelatedAbilityID, Object().Name);
+  return 0;
+}
+
+std::vector<host::SceneObject*> CombatBPBase::ObjectsKeptByPlayer() {
+  const CombatGameStateController* run = TheGameMode::Run();
+  if (!run) return {};
+  return run->AbilitySystem->EffectsRelatedGameObjects();
+}
