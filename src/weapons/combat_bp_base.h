@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "abilities/attributes/attribute_modifier.h"
+#include "host/core/log.h"
+#include "host/core/names.h"
 #include "host/scene/scene_object.h"
 
 class Unit;
@@ -36,4 +39,26 @@ class CombatBPBase : public host::Behaviour {
 
  protected:
   static std::vector<host::SceneObject*> ObjectsKeptByPlayer();
+  /// On the ground plane of InCentre, at a distance within the range.
+  static host::Vec3 RandomPointAround(const host::Vec3& InCentre, const host::Vec2& InDistanceRange);
+
+  /// The instigator's, with a new draw for a critical hit.
+  DamageModifiers DrawDamageModifiers() const;
+  /// Begins a damage part with them. The one draw holds for all of its hits, until the next call.
+  void FormDamage(const auto& InPart) const {
+    if (InPart) InPart->BeginPlay(DrawDamageModifiers());
+  }
+
+  /// The instigator's muzzle for this ability, or null. A visual with several hands out the next at each call.
+  host::SceneObject* GetMuzzle() const;
+  /// False, and it stays where it is, when there is none.
+  bool MoveToMuzzle();
+
+  /// A component that the template must have on this same object. Its lack is logged.
+  template <class T>
+  T* RequirePart() const {
+    T* part = Object().GetComponent<T>();
+    if (!part) host::LogError("{} has no {}", Object().Path(), host::TypeName<T>);
+    return part;
+  }
 };

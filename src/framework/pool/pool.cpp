@@ -15,4 +15,13 @@ void Pool::Describe(host::Fields& InFields) {
   InFields("Resize", Resize);
 }
 
-void PoolList::Describe(host::Fields& InFields) { InFields.Required("Pools", Pools); }
+void PoolList::Describe(host::Fields& InFields) {
+  InFields("Pools", Pools);
+  InFields("Files", Files);
+}
+
+void PoolList::OnLoaded() {
+  for (const PoolList* file : Files) {
+    if (file) Pools.insert(Pools.end(), file->Pools.begin(), file->Pools.end());
+  }
+}

@@ -35,7 +35,13 @@ struct Pool {
 /// A file of pools, `{ "Pools": [...] }`, so that each kind of content keeps its own beside it.
 class PoolList : public host::Asset {
  public:
+  /// Once loaded, it also holds those of `Files`.
   std::vector<Pool> Pools;
+  /// Further lists of this same form.
+  std::vector<const PoolList*> Files;
 
   void Describe(host::Fields& InFields) override;
+
+ private:
+  void OnLoaded() override;
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace host {
+class ComponentTypes;
+}
+
+void RegisterWeaponsComponents(host::ComponentTypes& InTypes);
