@@ -1,0 +1,98 @@
+#include "framework/persistence/persistence.h"
+
+#include "framework/core/build_settings.h"
+#include "framework/framework_test.h"
+#include "framework/inventory/item.h"
+#include "framework/persistence/save_load_data.h"
+#include "framework/persistence/xor_encryption.h"
+#include "host/services/store.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+using Saving = FrameworkTest;
+
+host::Store& Store() { return host::Store::Get(); }
+
+// The texts were enciphered by a script, not by this code: they pin the save format.
+TEST_F(Saving, ReadsAndWritesTheFormatOfEarlierSaves) {
+  Store().SetString("KJ000XRMI", "0f8fad5b-d9cb-469f-a165-70867728950e");
+  Persistence::SaveEncrypted("ToggleSFX", 1);
+  EXPECT_EQ(Store().GetString("ToggleSFX_cr"), "AQ==");
+
+  if (BuildSettings::CipherSuffix != "r1v3t+St0rm") GTEST_SKIP() << "a longer value needs the default suffix";
+  Store().SetString("Gift_cr", "S0RsHxEBF1gPNlwQDVhGVVxEAUNkf3EPDRLooeeJ4oPpi+Hnoo9UH1ZqPhtFHBkSXAlUVFQZQGAFQSIPQkFYTUQXUUw=");
+  EXPECT_EQ(Persistence::GetEncrypted<Item>("Gift"), (Item{"Resource", "Золото", 1250, 0}));
+}
+
+TEST_F(Saving, AValueSurvivesARestartAndReplacesItsPlainForm) {
+  EXPECT_EQ(Persistence::GetEncrypted("Count", 9), 9);
+  Persistence::SaveEncrypted("Count", 1);
+  EXPECT_THAT(Store().GetString("KJ000XRMI"), SizeIs(36));
+  Store().SetString("Count", "2");
+  EXPECT_EQ(Persistence::GetEncrypted("Count", 9), 2);
+
+  Persistence::SaveEncrypted("Count", 3);
+  Restart();
+  EXPECT_FALSE(Store().Has("Count"));
+  EXPECT_EQ(Persistence::GetEncrypted("Count", 9), 3);
+}
+
+TEST_F(Saving, AnUnreadableValueIsLoggedGivesTheDefaultAndStays) {
+  const auto enciphered = [](std::string_view InJson) { return XOREncryption::Encrypt(InJson, Persistence::CryptoKey()); };
+  const std::pair<std::string, std::string> cases[] = {
+      {"Gift_cr", "not base64!"},
+      {"Gift_cr", enciphered("{\"Amount\":")},
+      {"Gift_cr", enciphered("\xff\xfe")},
+      {"Gift_cr", enciphered("[1, 2]")},
+      {"Gift_cr", enciphered(R"({"Amount": 99999999999})")},
+      {"Gift", "{plain"},
+  };
+  for (const auto& [key, stored] : cases) {
+    Store().SetString(key, stored);
+    EXPECT_EQ(Persistence::GetEncrypted("Gift", Item{.Amount = 7}).Amount, 7) << stored;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Gift"))) << stored;
+    EXPECT_EQ(Store().GetString(key), stored);
+  }
+}
+
+TEST_F(Saving, VisitsCountHalfAnHourApartAndTheEarliestBusiestHourWins) {
+  const auto visitAt = [this](std::chrono::minutes InTimeOfDay) {
+    Now = host::MidnightOf(Now) + InTimeOfDay;
+    Persistence::AddVisitedTime(Now);
+    return Persistence::GetMostVisitedTime();
+  };
+  EXPECT_EQ(Persistence::GetMostVisitedTime(), 11);
+  EXPECT_EQ(visitAt(9h), 9);
+  EXPECT_EQ(Store().GetString("LastActiveTime"), "06/15/2030 09:00");
+  EXPECT_EQ(visitAt(23h), 9);
+  EXPECT_EQ(visitAt(23h + 29min), 9);
+  EXPECT_EQ(visitAt(23h + 30min), 23);
+}
+
+TEST_F(Saving, AFaultyHistogramStartsAfresh) {
+  for (const char* stored : {R"({"visitedTimes": [5, 6]})", R"({"visitedTimes": []})", R"({"visitedTimes": null})", "?"}) {
+    Store().SetString("VisitedTime", stored);
+    Store().SetString("LastActiveTime", "yesterday");
+    Persistence::AddVisitedTime(Now);
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 12) << stored;
+  }
+}
+
+TEST_F(Saving, FilesOfObjectsReadBackAndStayInTheirFolder) {
+  const std::filesystem::path folder = SaveLoadData::SaveFolder();
+  const Item gift{"Resource", "SOFT", 5};
+  EXPECT_TRUE(SaveLoadData::SaveObjectAsJSON(folder, "gift", gift));
+  EXPECT_TRUE(SaveLoadData::SaveBytes(folder, "notes", "one\r\ntwo"));
+  EXPECT_THAT(SaveLoadData::LoadAllObjects<Item>(folder), ElementsAre(gift));
+  EXPECT_THAT(SaveLoadData::ReadLines(folder, "notes"), ElementsAre("one", "two"));
+
+  EXPECT_FALSE(SaveLoadData::SaveBytes(folder, "../prefs.db", ""));
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include "host/services/store.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "support/host_test.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
+
+/// While it lives, no file can be written beyond its first byte.
+class FullDisk {
+ public:
+  FullDisk() : OldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &OldLimit);
+    const rlimit full{1, OldLimit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &OldLimit);
+    std::signal(SIGXFSZ, OldHandler);
+  }
+
+ private:
+  void (*OldHandler)(int);
+  rlimit OldLimit{};
+};
+
+class SavedValues : public HostTest {
+ protected:
+  fs::path LiveFile() const { return Settings.DataFolder / Store::FileName; }
+
+  /// The data folder as a crash at this moment would leave it.
+  fs::path CopyOfFolder() {
+    const fs::path copy = Folder / fmt::format("crash{}", ++Copies);
+    fs::copy(Settings.DataFolder, copy);
+    return copy;
+  }
+
+  static std::pair<int, int> CoinsAndLevelIn(const fs::path& InFolder) {
+    Store store;
+    store.Open(InFolder);
+    return {store.GetInt("coins"), store.GetInt("level")};
+  }
+
+  static void Save(int InCoins, int InLevel) {
+    Store::Get().SetInt("coins", InCoins);
+    Store::Get().SetInt("level", InLevel);
+  }
+
+  int Copies = 0;
+};
+
+TEST_F(SavedValues, KeepTheirTypesAcrossGames) {
+  const std::string text("');DROP TABLE prefs;--\0ё", 25);
+  Store::Get().SetInt("int", -7);
+  Store::Get().SetFloat("float", 1);
+  Store::Get().SetString("digits", "12");
+  Store::Get().SetString(text, text);
+  Store::Get().SetInt("gone", 1);
+  Step();
+  Store::Get().Delete("gone");
+  Restart();
+
+  const Store& store = Store::Get();
+  EXPECT_EQ(store.GetInt("int"), -7);
+  EXPECT_EQ(store.GetFloat("float"), 1);
+  EXPECT_EQ(store.GetString("digits"), "12");
+  EXPECT_EQ(store.GetInt("digits", 5), 5);
+  EXPECT_EQ(store.GetString(text), text);
+  EXPECT_FALSE(store.Has("gone"));
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(SavedValues, AFramesWritesAreSavedWholeOrNotAtAll) {
+  Save(100, 1);
+  Step();
+  Store::Get().SetInt("coins", 40);
+  Store::Get().SetString("filler", std::string(20000, 'x'));  // So that the frame spans several pages.
+  Store::Get().SetInt("level", 2);
+  EXPECT_EQ(CoinsAndLevelIn(CopyOfFolder()), std::pair(100, 1));
+
+  Step();
+  EXPECT_EQ(CoinsAndLevelIn(CopyOfFolder()), std::pair(40, 2));
+
+  const fs::path torn = CopyOfFolder();
+  const fs::path log = torn / "prefs.db-wal";
+  fs::resize_file(log, fs::file_size(log) - 100);
+  EXPECT_EQ(CoinsAndLevelIn(torn), std::pair(100, 1));
+}
+
+TEST_F(SavedValues, TheBackupReplacesAFileThatIsDamagedAndThatFileIsKept) {
+  const std::pair<std::string, std::function<void()>> damages[] = {
+      {"emptied", [this] { fs::resize_file(LiveFile(), 0); }},
+      {"truncated", [this] { fs::resize_file(LiveFile(), fs::file_size(LiveFile()) / 2); }},
+      {"not a database", [this] { std::ofstream(LiveFile()) << std::string(9000, '?'); }},
+      {"a page overwritten",
+       [this] { std::fstream(LiveFile(), std::ios::in | std::ios::out).seekp(4096) << std::string(64, '?'); }},
+      {"without its rows", [this] { fs::remove(LiveFile()), StoreFile().Create(LiveFile()); }},
+  };
+  int count = 0;
+  for (const auto& [name, damage] : damages) {
+    Save(100, ++count);
+    Engine.reset();
+    damage();
+    Restart();
+
+    EXPECT_EQ(Store::Get().OpenFailure(), std::nullopt) << name;
+    EXPECT_EQ(Store::Get().GetInt("level"), count) << name;
+    EXPECT_EQ(CoinsAndLevelIn(CopyOfFolder()), std::pair(100, count)) << name;
+    EXPECT_TRUE(fs::exists(fmt::format("{}.damaged-{}", LiveFile().string(), count))) << name;
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its backup takes its place"))) << name;
+  }
+}
+
+TEST_F(SavedValues, GoingToTheBackgroundCommitsAndRenewsTheBackup) {
+  Save(100, 1);
+  Engine->SetInBackground(true);
+  EXPECT_EQ(CoinsAndLevelIn(CopyOfFolder()), std::pair(100, 1));
+
+  const fs::path lost = CopyOfFolder();
+  fs::remove(lost / Store::FileName);
+  EXPECT_EQ(CoinsAndLevelIn(lost), std::pair(100, 1));
+}
+
+TEST_F(SavedValues, WithBothFilesDamagedTheGameStartsAfreshAndKeepsThem) {
+  Save(100, 1);
+  Engine.reset();
+  for (const std::string_view name : {Store::FileName, Store::BackupName}) std::ofstream(Settings.DataFolder / name) << "??";
+  Restart();
+
+  EXPECT_FALSE(Store::Get().Has("coins"));
+  EXPECT_TRUE(fs::exists(Settings.DataFolder / "prefs.db.damaged-1"));
+  EXPECT_TRUE(fs::exists(Settings.DataFolder / "prefs.backup.db.damaged-1"));
+  Save(5, 1);
+  Restart();
+  EXPECT_EQ(Store::Get().GetInt("coins"), 5);
+}
+
+TEST_F(SavedValues, OnAFullDiskTheGameGoesOnAndSavesOnceThereIsRoom) {
+  Save(100, 1);
+  for (const bool bFullFromTheStart : {false, true}) {
+    const int level = Store::Get().GetInt("level") + 1;
+    Restart();
+    {
+      if (bFullFromTheStart) Engine.reset();
+      const FullDisk full;
+      if (bFullFromTheStart) Restart();
+      Save(Store::Get().GetInt("coins") - 10, level);
+      Advance(3);
+    }
+    EXPECT_EQ(Store::Get().OpenFailure(), std::nullopt);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+    Advance(1);
+    EXPECT_EQ(CoinsAndLevelIn(CopyOfFolder()), std::pair(110 - 10 * level, level));
+  }
+}
+
+TEST_F(SavedValues, ASecondGameOnTheFolderIsTurnedAwayAndChangesNothing) {
+  Save(100, 1);
+  Step();
+  {
+    Store second;
+    second.Open(Settings.DataFolder);
+    EXPECT_THAT(second.OpenFailure(), Optional(HasSubstr("already running")));
+    second.SetInt("coins", 0);
+    second.Flush();
+  }
+  EXPECT_EQ(CoinsAndLevelIn(CopyOfFolder()), std::pair(100, 1));
+}
+
+TEST_F(SavedValues, WithoutAFolderToWriteTheyLiveInMemory) {
+  std::ofstream(Folder / "file") << "in the way";
+  Settings.DataFolder = Folder / "file" / "data";
+  Restart();
+  EXPECT_THAT(Store::Get().OpenFailure(), Optional(HasSubstr("file/data cannot be written")));
+
+  Settings.DataFolder.clear();
+  Restart();
+  Save(100, 1);
+  Step();
+  EXPECT_EQ(Store::Get().OpenFailure(), std::nullopt);
+  EXPECT_EQ(Store::Get().GetInt("coins"), 100);
+}
+
+}  // namespace
+}  // namespace host
