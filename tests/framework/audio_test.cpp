@@ -32,7 +32,8 @@ class Sounds : public FrameworkTest {
 
   Audio* Manager = nullptr;
   std::vector<std::string> Heard;
-  host::Listener<const host::SoundClip&> HearEffects{[this](const host::SoundClip& InClip) { Heard.emplace_back(InClip.Name()); }};
+  host::Listener<const host::SoundClip&> HearEffects{
+      [this](const host::SoundClip& InClip) { Heard.emplace_back(InClip.Name()); }};
   host::Listener<const host::SoundClip&> HearInterface{
       [this](const host::SoundClip& InClip) { Heard.push_back(fmt::format("UI {}", InClip.Name())); }};
 };
@@ -89,7 +90,8 @@ TEST_F(Sounds, EffectsAndMusicAreSwitchedApartAndStaySo) {
 TEST_F(Sounds, ComponentsPlayOnClicksAndOnScreen) {
   host::SceneObject& canvas = SpawnCanvas();
   host::SceneObject& button = Spawn(R"({"components": {"Rect": {}, "Button": {}, "ButtonClickSound": {},
-                                        "PlayAudio": {"OnClickSound": "_x"}}})", &canvas);
+                                        "PlayAudio": {"OnClickSound": "_x"}}})",
+                                    &canvas);
   Step();
   Tap(button);
   EXPECT_THAT(std::exchange(Heard, {}), ElementsAre("S__x", "UI S_Click"));

@@ -11,7 +11,8 @@ namespace {
 using SmallBehaviours = FrameworkTest;
 
 TEST_F(SmallBehaviours, TwoClicksInTimeMakeOneDoubleClick) {
-  auto& listener = SpawnWith<DoubleClickListener>(R"({"components": {"Rect": {}, "DoubleClickListener": {}}})", &SpawnCanvas());
+  auto& listener =
+      SpawnWith<DoubleClickListener>(R"({"components": {"Rect": {}, "DoubleClickListener": {}}})", &SpawnCanvas());
   int doubles = 0;
   const host::Listener<> count(listener.EventDoubleClick, [&] { ++doubles; });
 
@@ -25,7 +26,8 @@ TEST_F(SmallBehaviours, TwoClicksInTimeMakeOneDoubleClick) {
 }
 
 TEST_F(SmallBehaviours, ADragOnTheModelTurnsItAndLetsItCoastButATapOnlyReports) {
-  auto& drag = SpawnWith<DragRotateTag>(R"({"components": {"DragRotateTag": {"RotationAxis": [0, 0, 1]}}})", &SpawnCanvas());
+  auto& drag =
+      SpawnWith<DragRotateTag>(R"({"components": {"DragRotateTag": {"RotationAxis": [0, 0, 1]}}})", &SpawnCanvas());
   host::SceneObject& model = Spawn(R"({"components": {"MeshRenderer": {"Mesh": {"Shape": "Box", "Size": 4}}}})");
   drag.SetHeroVisual(&model);
   int taps = 0;

@@ -8,7 +8,8 @@ namespace {
 class FlyingIcons : public FrameworkTest {
  protected:
   FlyingIcons() {
-    WriteContent("SOFT.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8"></svg>)");
+    WriteContent("SOFT.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8"></svg>)");
     WriteContent("icon.json", R"({"components": {"Rect": {}, "Image": {}, "UIResVFXAsync": {}}})");
     WriteContent("UIResVFX.json", R"({"components": {"Rect": {}, "Image": {}, "UIResVFX": {}, "PoolObject": {}}})");
   }

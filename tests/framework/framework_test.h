@@ -9,7 +9,8 @@ class FrameworkTest : public HostTest {
  protected:
   FrameworkTest() {
     RegisterFrameworkComponents(Settings.Components);
-    WriteContent("catalog.json", R"({"Resources/*": "*.json", "Scenes/*": "*.json", "Resource/*.png": "*.svg", "*": "*.json"})");
+    WriteContent("catalog.json",
+                 R"({"Resources/*": "*.json", "Scenes/*": "*.json", "Resource/*.png": "*.svg", "*": "*.json"})");
   }
 
   /// It sees the origin in the middle of the screen.

@@ -18,8 +18,9 @@ class Inventory : public FrameworkTest {
   ItemStore Inv;
   /// The amount after each change, and the change.
   std::vector<std::pair<int, int>> Changes;
-  host::Listener<const Item&, int, bool> Watch{
-      Inv.EventOnItemChanged, [this](const Item& InItem, int InDelta, bool) { Changes.emplace_back(InItem.Amount, InDelta); }};
+  host::Listener<const Item&, int, bool> Watch{Inv.EventOnItemChanged, [this](const Item& InItem, int InDelta, bool) {
+                                                 Changes.emplace_back(InItem.Amount, InDelta);
+                                               }};
 };
 
 TEST_F(Inventory, ARemovalTakesAllOrNothingAndEveryChangeIsReported) {
@@ -81,8 +82,12 @@ TEST(Curves, GiveTheRootThatIsNotNegativeOrNone) {
     float Value;
     std::optional<float> Root;
   };
-  for (const Case& c : {Case{{1, 0, 0}, 9, 3}, {{0, 2, 1}, 5, 2}, {{0, 0, 4}, 7, 7}, {{1, -4, 4}, 0, 2},
-                        {{-1, 0, 9}, 0, 3}, {{1, 0, 10}, 9, std::nullopt}}) {
+  for (const Case& c : {Case{{1, 0, 0}, 9, 3},
+                        {{0, 2, 1}, 5, 2},
+                        {{0, 0, 4}, 7, 7},
+                        {{1, -4, 4}, 0, 2},
+                        {{-1, 0, 9}, 0, 3},
+                        {{1, 0, 10}, 9, std::nullopt}}) {
     EXPECT_EQ(c.Curve.GetPositiveRootFor(c.Value), c.Root) << c.Curve.A << " " << c.Curve.B << " " << c.Curve.C;
   }
 }

@@ -25,7 +25,8 @@ TEST_F(Saving, ReadsAndWritesTheFormatOfEarlierSaves) {
   EXPECT_EQ(Store().GetString("ToggleSFX_cr"), "AQ==");
 
   if (BuildSettings::CipherSuffix != "r1v3t+St0rm") GTEST_SKIP() << "a longer value needs the default suffix";
-  Store().SetString("Gift_cr", "S0RsHxEBF1gPNlwQDVhGVVxEAUNkf3EPDRLooeeJ4oPpi+Hnoo9UH1ZqPhtFHBkSXAlUVFQZQGAFQSIPQkFYTUQXUUw=");
+  Store().SetString("Gift_cr",
+                    "S0RsHxEBF1gPNlwQDVhGVVxEAUNkf3EPDRLooeeJ4oPpi+Hnoo9UH1ZqPhtFHBkSXAlUVFQZQGAFQSIPQkFYTUQXUUw=");
   EXPECT_EQ(Persistence::GetEncrypted<Item>("Gift"), (Item{"Resource", "Золото", 1250, 0}));
 }
 
@@ -43,7 +44,9 @@ TEST_F(Saving, AValueSurvivesARestartAndReplacesItsPlainForm) {
 }
 
 TEST_F(Saving, AnUnreadableValueIsLoggedGivesTheDefaultAndStays) {
-  const auto enciphered = [](std::string_view InJson) { return XOREncryption::Encrypt(InJson, Persistence::CryptoKey()); };
+  const auto enciphered = [](std::string_view InJson) {
+    return XOREncryption::Encrypt(InJson, Persistence::CryptoKey());
+  };
   const std::pair<std::string, std::string> cases[] = {
       {"Gift_cr", "not base64!"},
       {"Gift_cr", enciphered("{\"Amount\":")},
@@ -75,7 +78,8 @@ TEST_F(Saving, VisitsCountHalfAnHourApartAndTheEarliestBusiestHourWins) {
 }
 
 TEST_F(Saving, AFaultyHistogramStartsAfresh) {
-  for (const char* stored : {R"({"visitedTimes": [5, 6]})", R"({"visitedTimes": []})", R"({"visitedTimes": null})", "?"}) {
+  for (const char* stored :
+       {R"({"visitedTimes": [5, 6]})", R"({"visitedTimes": []})", R"({"visitedTimes": null})", "?"}) {
     Store().SetString("VisitedTime", stored);
     Store().SetString("LastActiveTime", "yesterday");
     Persistence::AddVisitedTime(Now);

@@ -32,7 +32,8 @@ class Pooling : public FrameworkTest {
 
   void SpawnPools(std::string_view InPools, std::string_view InMore = "") {
     SpawnCamera();
-    Spawn(fmt::format(R"({{"name": "Pools", "components": {{"TheObjectPool": {{"Pools": [{}] {}}}}}}})", InPools, InMore));
+    Spawn(fmt::format(R"({{"name": "Pools", "components": {{"TheObjectPool": {{"Pools": [{}] {}}}}}}})", InPools,
+                      InMore));
   }
 };
 
@@ -94,7 +95,8 @@ TEST_F(Pooling, ALifetimeRunsInGameTimeAndAnewForEachUse) {
 }
 
 TEST_F(Pooling, TheFirstEntryOfATagWinsAndFaultyEntriesYieldNothing) {
-  WriteContent("more.json", R"({"Pools": [{"Tag": "a", "Prefab": "b.json", "Size": 1}, {"Prefab": "b.json", "Size": 1}]})");
+  WriteContent("more.json",
+               R"({"Pools": [{"Tag": "a", "Prefab": "b.json", "Size": 1}, {"Prefab": "b.json", "Size": 1}]})");
   SpawnPools(R"({"Prefab": "a.json", "Size": 1}, {"Prefab": "plain.json", "Size": 1},
                 {"Tag": "NoTemplates", "Size": 3}, {"Tag": "NoSize", "Prefab": "a.json", "Size": 0})",
              R"(, "PoolLists": ["more.json"])");

@@ -19,7 +19,8 @@ class RateUs : public FrameworkTest {
   void SetUp() override {
     FrameworkTest::SetUp();
     Controller = &SpawnWith<RateUsController>(
-        R"({"components": {"RateUsController": {"UIInfoPanelRef": "prompt", "RateUsPanelParent": "."}}})", &SpawnCanvas());
+        R"({"components": {"RateUsController": {"UIInfoPanelRef": "prompt", "RateUsPanelParent": "."}}})",
+        &SpawnCanvas());
   }
 
   /// False when the prompt did not come.

@@ -29,7 +29,8 @@ class UIKit : public FrameworkTest {
 
 TEST_F(UIKit, AnElementShowsAndHidesDuringAPauseAndAShowCancelsAHide) {
   auto& element = SpawnWith<UIShowHideElement>(R"({"active": false, "scale": 0.5, "components": {"Rect": {},
-    "UIShowHideElement": {"bMove": true, "HiddenPosition": [0, -900], "bScale": true}}})", Canvas);
+    "UIShowHideElement": {"bMove": true, "HiddenPosition": [0, -900], "bScale": true}}})",
+                                               Canvas);
   host::SceneObject& object = element.Object();
   const host::Rect& rect = *object.GetComponent<host::Rect>();
   Pause();
@@ -68,7 +69,8 @@ TEST_F(UIKit, AClickReachesAButtonBehaviourOnceAndOnlyWhileItIsEnabled) {
 }
 
 TEST_F(UIKit, AButtonShrinksUnderTheFingerAndBouncesUnlessTheFingerLeft) {
-  host::SceneObject& button = Spawn(R"({"scale": 2, "components": {"Rect": {}, "Button": {}, "ButtonAnimation": {}}})", Canvas);
+  host::SceneObject& button =
+      Spawn(R"({"scale": 2, "components": {"Rect": {}, "Button": {}, "ButtonAnimation": {}}})", Canvas);
   host::PointerInput& input = host::PointerInput::Get();
   const host::Vec2 middle = host::PointerInput::PointToPress(button).value();
 
@@ -88,7 +90,8 @@ TEST_F(UIKit, AButtonShrinksUnderTheFingerAndBouncesUnlessTheFingerLeft) {
 
 TEST_F(UIKit, TheLoaderFadesInGameTimeAndActsWhileItCoversTheScreen) {
   auto& loader = SpawnWith<UILoaderBetween>(R"({"active": false, "children": {"Hint": {}}, "components": {"Image": {},
-    "UILoaderBetween": {"LoaderBcgrImages": ["."], "HintObject": "Hint"}}})", Canvas);
+    "UILoaderBetween": {"LoaderBcgrImages": ["."], "HintObject": "Hint"}}})",
+                                            Canvas);
   const host::Image& image = *loader.LoaderBcgrImages[0];
 
   float alphaBetween = -1;

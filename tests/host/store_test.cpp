@@ -134,7 +134,8 @@ TEST_F(SavedValues, GoingToTheBackgroundCommitsAndRenewsTheBackup) {
 TEST_F(SavedValues, WithBothFilesDamagedTheGameStartsAfreshAndKeepsThem) {
   Save(100, 1);
   Engine.reset();
-  for (const std::string_view name : {Store::FileName, Store::BackupName}) std::ofstream(Settings.DataFolder / name) << "??";
+  for (const std::string_view name : {Store::FileName, Store::BackupName})
+    std::ofstream(Settings.DataFolder / name) << "??";
   Restart();
 
   EXPECT_FALSE(Store::Get().Has("coins"));

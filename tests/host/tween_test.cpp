@@ -76,7 +76,11 @@ TEST_F(Tweening, NothingIsCalledOnceATweenIsKilledOrItsTargetIsGone) {
     SceneObject& owner = NewObject();
     SceneObject& part = NewObject();
     TweenScale(part, 2, 1).OnComplete(Note("tween"));
-    TweenSequence(owner).Append(TweenPosition(part, {1, 0, 0}, 0.1f)).Wait(0.5f).Call(Note("step")).OnComplete(Note("all"));
+    TweenSequence(owner)
+        .Append(TweenPosition(part, {1, 0, 0}, 0.1f))
+        .Wait(0.5f)
+        .Call(Note("step"))
+        .OnComplete(Note("all"));
 
     Advance(0.3f);
     end(part);

@@ -146,14 +146,14 @@ class Fields {
     using Limits = std::numeric_limits<T>;
     auto wide = static_cast<std::int64_t>(InOutValue);
     Whole(wide, Limits::min(), static_cast<std::int64_t>(std::min<std::uint64_t>(Limits::max(), INT64_MAX)));
-    InOutValue = static_cast<T>(wide);
+    if (IsReading()) InOutValue = static_cast<T>(wide);
   }
 
   template <std::floating_point T>
   void Walk(T& InOutValue) {
     double wide = InOutValue;
     Real(wide, std::numeric_limits<T>::max());
-    InOutValue = static_cast<T>(wide);
+    if (IsReading()) InOutValue = static_cast<T>(wide);
   }
 
   template <class E>
@@ -161,7 +161,7 @@ class Fields {
   void Walk(E& InOutValue) {
     int number = static_cast<int>(InOutValue);
     Enumeration(number, EnumeratorsOf<E>());
-    InOutValue = static_cast<E>(number);
+    if (IsReading()) InOutValue = static_cast<E>(number);
   }
 
   template <glm::length_t N, class T>
