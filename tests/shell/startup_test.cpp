@@ -1,0 +1,76 @@
+
+#include "framework/persistence/persistence.h"
+#include "host/services/local_advertising.h"
+#include "host/services/reminders.h"
+#include "shell/startup/game_instance.h"
+#include "support/game/game_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Starts from the loading scene.
+class Startup : public GameTest {
+ protected:
+  void SetUp() override {
+    WriteContent("bare/locale.json", R"({"SID_NOTIF_DAY1_T": "Come back", "SID_NOTIF_DAY1_D": "Coins\\nwait"})");
+    Boot();
+  }
+
+  void Boot() {
+    Restart();
+    host::Scene::Get().Load("Loading");
+    Step();
+  }
+  bool ReachesLobby() { return StepUntil([] { return TheGameMode::InLobby(); }, 2); }
+  static host::LocalAdvertising& Ads() { return static_cast<host::LocalAdvertising&>(*host::Advertising::Find()); }
+  bool ShowsAdWithin(float InSeconds) { return StepUntil([] { return Ads().IsShowing(); }, InSeconds); }
+};
+
+TEST_F(Startup, TheGameWaitsForTheAdvertisingAndKeepsStoredSettings) {
+  Ads().bReady = false;
+  EXPECT_FALSE(ReachesLobby());
+  Ads().bReady = true;
+  ASSERT_TRUE(ReachesLobby());
+  EXPECT_TRUE(Ads().IsBannerShown());
+  EXPECT_EQ(Persistence::GetEncrypted("ToggleMusic", -1), 0);
+  EXPECT_TRUE(GameInstance::I().bHapticEnabled);
+
+  Persistence::SaveEncrypted("ToggleHaptic", 0);
+  Boot();
+  ASSERT_TRUE(ReachesLobby());
+  EXPECT_FALSE(GameInstance::I().bHapticEnabled);
+}
+
+TEST_F(Startup, InterstitialsComeOnlyInTheLobbyAfterARunAndKeepTheirDistance) {
+  ASSERT_TRUE(ReachesLobby());
+  EXPECT_FALSE(ShowsAdWithin(10));
+  StartRun();
+  EXPECT_FALSE(ShowsAdWithin(10));
+  ReturnToLobby();
+  ASSERT_TRUE(ShowsAdWithin(1.1f));
+  EXPECT_EQ(Ads().GetPlacement(), "inter");
+
+  Ads().Close(true);
+  EXPECT_FALSE(ShowsAdWithin(4.5f));
+  EXPECT_TRUE(ShowsAdWithin(3));
+}
+
+TEST_F(Startup, RemindersAreSetForTheUsualHourOnlyWhileTheGameIsAway) {
+  ASSERT_TRUE(ReachesLobby());
+  const host::DateTime noon = host::MidnightOf(Now) + 12h;
+  Now += 9h;
+  Engine->SetInBackground(true);
+
+  const std::vector<host::Reminder>& scheduled = host::Reminders::Get().Scheduled();
+  std::vector<host::DateTime> times;
+  for (const host::Reminder& reminder : scheduled) times.push_back(reminder.DeliveryTime);
+  ASSERT_THAT(times, testing::ElementsAre(noon + 24h, noon + 48h, noon + 72h, noon + 168h));
+  EXPECT_EQ(scheduled.front().Title, "Come back");
+  EXPECT_EQ(scheduled.front().Text, "Coins\nwait");
+
+  Engine->SetInBackground(false);
+  EXPECT_TRUE(host::Reminders::Get().Scheduled().empty());
+}
+
+}  // namespace
