@@ -12,10 +12,7 @@ using namespace std::chrono_literals;
 /// Starts from the loading scene.
 class Startup : public GameTest {
  protected:
-  void SetUp() override {
-    WriteContent("bare/locale.json", R"({"SID_NOTIF_DAY1_T": "Come back", "SID_NOTIF_DAY1_D": "Coins\\nwait"})");
-    Boot();
-  }
+  void SetUp() override { Boot(); }
 
   void Boot() {
     Restart();
