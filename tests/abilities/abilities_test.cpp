@@ -79,7 +79,8 @@ TEST_F(OwnedAbilities, ATrailCountsOnlyTheWayThatIsSteered) {
 
 TEST_F(OwnedAbilities, LuckFirstGrantsAnotherAbility) {
   std::vector<std::string> granted;
-  host::Listener<const AbilityUIDLevelpair&> listener(Abilities().EventOnAddAbility, [&](const AbilityUIDLevelpair& InPair) { granted.push_back(InPair.AbilityUID); });
+  host::Listener<const AbilityUIDLevelpair&> listener(
+      Abilities().EventOnAddAbility, [&](const AbilityUIDLevelpair& InPair) { granted.push_back(InPair.AbilityUID); });
   Abilities().AddAbility({"AB_LUCK", 0});
   EXPECT_THAT(granted, testing::ElementsAre(testing::Ne("AB_LUCK"), "AB_LUCK"));
 }

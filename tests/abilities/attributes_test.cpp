@@ -27,11 +27,13 @@ TEST_F(Attributes, AWriteClampsToTheBoundsOrWidensThem) {
     AttributeSet set;
     set.Init(AttributeList{{HEALTH, 0, 100, 20, 20}});
     int changes = 0;
-    host::Listener<const Attribute&, const AttributeModifier&> listener(set.EventOnAttributeChange, [&](auto&, auto&) { ++changes; });
+    host::Listener<const Attribute&, const AttributeModifier&> listener(set.EventOnAttributeChange,
+                                                                        [&](auto&, auto&) { ++changes; });
 
     EXPECT_EQ(set.ApplyAttributeModifier(c.Modifier), c.bApplied);
     const Attribute health = set.GetAttribute(HEALTH);
-    EXPECT_EQ(std::tuple(health.MinValue, health.MaxValue, health.CurrentValue, changes), std::tuple(c.Min, c.Max, c.Value, c.bApplied ? 1 : 0));
+    EXPECT_EQ(std::tuple(health.MinValue, health.MaxValue, health.CurrentValue, changes),
+              std::tuple(c.Min, c.Max, c.Value, c.bApplied ? 1 : 0));
   }
 }
 
@@ -43,7 +45,8 @@ TEST_F(Attributes, FaultyInputIsLoggedAndChangesNothing) {
   EXPECT_FALSE(set.Init({}));
   EXPECT_EQ(set.GetAttributeValue(HEALTH), 20);
   EXPECT_FALSE(set.HasAttribute(static_cast<Attribute::EType>(99)));
-  EXPECT_THAT(TakeErrors(), ElementsAre("Multiply attribute bu 0 is not allowed yet:)", "Bad attributes list parameter!"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Multiply attribute bu 0 is not allowed yet:)", "Bad attributes list parameter!"));
 
   EXPECT_FALSE(set.Init(AttributeList{{SPEED}, {SPEED}, {ARMOR}}));
   EXPECT_FALSE(set.HasAttribute(ARMOR));
@@ -58,14 +61,16 @@ TEST_F(Attributes, ModifiersCombineAndRevert) {
   const AttributeModifier set{HEALTH, EOp::SET, 1};
 
   EXPECT_EQ(Combine(hit, hit), AttributeModifier::AddHealth(-20));
-  EXPECT_EQ(Combined(hit, std::array{crit, AttributeModifier{HEALTH, EOp::MULTIPLY, 1.5f}}), AttributeModifier::AddHealth(-30, EFlags::CRIT));
+  EXPECT_EQ(Combined(hit, std::array{crit, AttributeModifier{HEALTH, EOp::MULTIPLY, 1.5f}}),
+            AttributeModifier::AddHealth(-30, EFlags::CRIT));
   EXPECT_EQ(Combined(hit, std::array{slow, crit}), AttributeModifier());
   EXPECT_EQ(Revert(hit).Value, 10);
   EXPECT_EQ(Revert(slow).Value, 2);
 
   EXPECT_EQ(Combine(hit, set), AttributeModifier());
   EXPECT_EQ(Revert(set), set);
-  EXPECT_THAT(TakeErrors(), ElementsAre("Don't allow to combine SET type Attribute Modifiers!", "Unable to generate Revert for AttributeModifier type: SET"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Don't allow to combine SET type Attribute Modifiers!",
+                                        "Unable to generate Revert for AttributeModifier type: SET"));
 }
 
 TEST_F(Attributes, TheShortFormMeansTheLongOne) {

@@ -16,7 +16,8 @@ class Effects : public GameTest {
     Side = {&Hero()};
   }
 
-  static EffectData Persistent(EffectsFactory::EEffectImpl InKind, float InDuration, std::vector<float> InNumbers, std::string InText = "A_SPEED") {
+  static EffectData Persistent(EffectsFactory::EEffectImpl InKind, float InDuration, std::vector<float> InNumbers,
+                               std::string InText = "A_SPEED") {
     return {"EF_TEST", EffectData::EType::PERSISTENT, InKind, InDuration, std::move(InNumbers), {std::move(InText)}};
   }
   void Tick(int InTimes = 1) {
@@ -97,7 +98,10 @@ TEST_F(Effects, FaultyRowsAreLoggedAndDoNothing) {
   Tick();
   Controller.EndPlay();
   EXPECT_EQ(Speed(), 5);
-  EXPECT_THAT(TakeErrors(), ElementsAre("Unable to get Effect implementation! Bad input parameters!", "Effect_AttributeMF -> Unknow attribte uid: ", "Multiply attribute bu 0 is not allowed yet:)", "Unable to spawn object -> SpawnMe is empty!"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Unable to get Effect implementation! Bad input parameters!",
+                          "Effect_AttributeMF -> Unknow attribte uid: ", "Multiply attribute bu 0 is not allowed yet:)",
+                          "Unable to spawn object -> SpawnMe is empty!"));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ class Triggers : public GameTest {
   /// An area of radius 3 around (8, 0).
   template <class T>
   T& SpawnArea() {
-    host::SceneObject& area = Spawn(R"({"layer": "DamageEnemy", "position": [8, 0, 0], "components": {"CircleCollider": {"bTrigger": true, "Radius": 3}}})");
+    host::SceneObject& area = Spawn(
+        R"({"layer": "DamageEnemy", "position": [8, 0, 0], "components": {"CircleCollider": {"bTrigger": true, "Radius": 3}}})");
     return area.AddComponent<T>();
   }
 };

@@ -15,7 +15,9 @@ class TheHero : public GameTest {
     StartRun();
   }
 
-  static void Set(EAttribute InKind, float InValue) { Hero().Attributes->ApplyAttributeModifier({InKind, EOp::SET, InValue}); }
+  static void Set(EAttribute InKind, float InValue) {
+    Hero().Attributes->ApplyAttributeModifier({InKind, EOp::SET, InValue});
+  }
   static PlayerUnitVisual& Model() { return static_cast<PlayerUnitVisual&>(*Hero().Visual); }
 };
 
@@ -36,7 +38,8 @@ TEST_F(TheHero, ItsHitsCarryItsCritsAndItsMultiplier) {
   Set(EAttribute::DAMAGE_MULTIPLIER, 1.5f);
   int crits = 0;
   for (int i = 0; i < 1000; ++i) {
-    const AttributeModifier hit = AttributeModifiersStatics::Combined(AttributeModifier::AddHealth(-10), Hero().GetDamageAttributeModifiers());
+    const AttributeModifier hit =
+        AttributeModifiersStatics::Combined(AttributeModifier::AddHealth(-10), Hero().GetDamageAttributeModifiers());
     crits += AttributeModifiersStatics::Crit(hit);
     ASSERT_EQ(hit.Value, AttributeModifiersStatics::Crit(hit) ? -30 : -15);
   }
@@ -111,7 +114,10 @@ TEST_F(TheHero, TheGroundKeepsToTheBlockThatItEnteredFirst) {
     for (const EnvironmentBlock* block : ground.ActiveBlocks) sum += host::Int2(block->Object().Position());
     return sum / 9;
   };
-  for (const auto& [place, expected] : {std::pair<host::Vec2, host::Int2>{{0, 0}, {0, 0}}, {{10, 0}, {0, 0}}, {{12, 0}, {20, 0}}, {{32, 12}, {40, 20}}}) {
+  for (const auto& [place, expected] : {std::pair<host::Vec2, host::Int2>{{0, 0}, {0, 0}},
+                                        {{10, 0}, {0, 0}},
+                                        {{12, 0}, {20, 0}},
+                                        {{32, 12}, {40, 20}}}) {
     Hero().Object().SetPosition(host::OnGround(place));
     Step(3);
     EXPECT_EQ(ground.ActiveBlocks.size(), 9u);
@@ -119,7 +125,8 @@ TEST_F(TheHero, TheGroundKeepsToTheBlockThatItEnteredFirst) {
   }
 
   ReturnToLobby();
-  EXPECT_THAT(ground.Object().GetComponentsInChildren<EnvironmentBlock>(), testing::ElementsAre(ground.InitialBlock.Get()));
+  EXPECT_THAT(ground.Object().GetComponentsInChildren<EnvironmentBlock>(),
+              testing::ElementsAre(ground.InitialBlock.Get()));
   EXPECT_EQ(ground.InitialBlock->Object().Position(), host::Vec3(0));
 }
 

@@ -17,7 +17,9 @@ class Offer : public GameTest {
     for (const AbilityUIDLevelpair& pair : InPairs) keys.push_back(pair.ToString());
     return keys;
   }
-  static std::vector<std::string> Candidates(bool bIgnoreLimits = false) { return Keys(Combat().PlayerCtr->GetAbilitiesToSelect(10, bIgnoreLimits)); }
+  static std::vector<std::string> Candidates(bool bIgnoreLimits = false) {
+    return Keys(Combat().PlayerCtr->GetAbilitiesToSelect(10, bIgnoreLimits));
+  }
 };
 
 TEST_F(Offer, AFullGroupOffersOnlyItsUpgrades) {
@@ -36,7 +38,8 @@ TEST_F(Offer, TheChestPutsUpgradesFirst) {
 
   Abilities().AddAbility({"AB_ORBIT", 0});
   Abilities().AddAbility({"AB_SPEED", 0});
-  EXPECT_THAT(Keys(Combat().PlayerCtr->GetBonusAbilities()), UnorderedElementsAre("AB_GUN_1", "AB_ORBIT_1", "AB_SPEED_1"));
+  EXPECT_THAT(Keys(Combat().PlayerCtr->GetBonusAbilities()),
+              UnorderedElementsAre("AB_GUN_1", "AB_ORBIT_1", "AB_SPEED_1"));
 }
 
 TEST_F(Offer, TheDrawFollowsTheWeightsAndNeverRepeats) {

@@ -23,7 +23,8 @@ class Pickups : public GameTest {
 
 TEST_F(Pickups, ArrivalsWaitWhileALevelsOfferIsOpen) {
   StartRun();
-  host::Listener<int, int, int, int> offer(Combat().State->EventOnNewLevel, [](auto...) { Combat().TogglePause(true); });
+  host::Listener<int, int, int, int> offer(Combat().State->EventOnNewLevel,
+                                           [](auto...) { Combat().TogglePause(true); });
   for (int i = 0; i < 5; ++i) XP().SpawnXPPickup({8, 0, 0});
   Horde().ActivateXPMagnet();
 
@@ -72,14 +73,16 @@ TEST_F(Pickups, TheMostUrgentKindIsChosen) {
     for (int i = 0; i < InCount; ++i) SpawnEnemy("E_POST", {8, 0});
   };
   // Each step stops just short of a kind's condition, and then meets it.
-  const auto expectStep = [](const std::function<void()>& InShort, const std::function<void()>& InRest, std::string_view InID) {
+  const auto expectStep = [](const std::function<void()>& InShort, const std::function<void()>& InRest,
+                             std::string_view InID) {
     const std::string_view before = Spawner().GetPickupToSpawn();
     InShort();
     EXPECT_EQ(Spawner().GetPickupToSpawn(), before);
     InRest();
     EXPECT_EQ(Spawner().GetPickupToSpawn(), InID);
   };
-  expectStep([] { Combat().State->LevelProgress.CurrentLevel = 2; }, [] { Combat().State->LevelProgress.CurrentLevel = 3; }, "ABILITY_BONUS");
+  expectStep([] { Combat().State->LevelProgress.CurrentLevel = 2; },
+             [] { Combat().State->LevelProgress.CurrentLevel = 3; }, "ABILITY_BONUS");
   expectStep([] { XP().SpawnPickupsAroundThePos({8, 0, 0}, 49); }, [] { XP().SpawnXPPickup({8, 0, 0}); }, "XP_MAGNET");
   expectStep([] { ChangeHealth(Hero(), -49); }, [] { ChangeHealth(Hero(), -1); }, "HEAL");
   expectStep([&] { spawn(10); }, [&] { spawn(1); }, "FREEZE_ALL_ENEMIES");

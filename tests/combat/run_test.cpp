@@ -36,10 +36,12 @@ TEST_F(WholeRun, AShotLeadsToAKillAPickupALevelAndAnOffer) {
 }
 
 TEST_F(WholeRun, ThreeRunsInARowPayCountAndLeaveNothingBehind) {
-  LaunchWith("combat", R"({"StageTime": 100, "EnemiesAmountByPlayerLevel": {"C": 6}, "PlayerLevelsRequiremets": {"B": 50},
+  LaunchWith("combat",
+             R"({"StageTime": 100, "EnemiesAmountByPlayerLevel": {"C": 6}, "PlayerLevelsRequiremets": {"B": 50},
     "EnemiesData": [{"E_BITER": 50, "E_SHOOTER": 50}], "Reward": [{"Type": "Resource", "UID": "SOFT", "Amount": 10, "MaxAmount": 110}]})");
   std::vector<host::AnalyticsEvent> sent;
-  host::Listener<const host::AnalyticsEvent&> analytics(host::Analytics::Get().EventOnSent, [&](auto& InEvent) { sent.push_back(InEvent); });
+  host::Listener<const host::AnalyticsEvent&> analytics(host::Analytics::Get().EventOnSent,
+                                                        [&](auto& InEvent) { sent.push_back(InEvent); });
 
   struct Case {
     EResult Result;
@@ -50,7 +52,8 @@ TEST_F(WholeRun, ThreeRunsInARowPayCountAndLeaveNothingBehind) {
     const int coinsBefore = AmountOf("Resource", "SOFT");
     StartRun();
     std::vector<EResult> announced;
-    host::Listener<const CombatResultData&> over(Combat().EventOnCombatOver, [&](auto& InResult) { announced.push_back(InResult.Result); });
+    host::Listener<const CombatResultData&> over(Combat().EventOnCombatOver,
+                                                 [&](auto& InResult) { announced.push_back(InResult.Result); });
     Abilities().AddAbility({"AB_GUN", 0});
     Abilities().AddAbility({"AB_ORBIT", 1});
     Advance(5);
@@ -68,7 +71,8 @@ TEST_F(WholeRun, ThreeRunsInARowPayCountAndLeaveNothingBehind) {
     EXPECT_EQ(AmountOf("Resource", "SOFT") - coinsBefore, c.Coins);
     EXPECT_EQ(User().GetIntStat(Constants::UserStats::TotalCombats), ++runs);
     EXPECT_EQ(User().GetIntStat(Constants::UserStats::TotalWins), 1);
-    EXPECT_EQ(sent.back(), (host::AnalyticsEvent{"combat_end", {{"total_combats", runs}, {"combat_result", host::NameOf(c.Result)}}}));
+    EXPECT_EQ(sent.back(), (host::AnalyticsEvent{
+                               "combat_end", {{"total_combats", runs}, {"combat_result", host::NameOf(c.Result)}}}));
     EXPECT_THAT(PoolsInUse(), IsEmpty());
   }
 }

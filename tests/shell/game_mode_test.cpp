@@ -10,8 +10,10 @@ using GameMode = GameTest;
 
 TEST_F(GameMode, ASwitchLeavesOneStateBeforeItEntersTheNext) {
   std::vector<std::string> seen;
-  host::Listener<EGameState> left(Mode().EventOnStateDeactivated, [&](EGameState InState) { seen.push_back("left " + host::NameOf(InState)); });
-  host::Listener<EGameState> entered(Mode().EventOnStateActivated, [&](EGameState InState) { seen.push_back("entered " + host::NameOf(InState)); });
+  host::Listener<EGameState> left(Mode().EventOnStateDeactivated,
+                                  [&](EGameState InState) { seen.push_back("left " + host::NameOf(InState)); });
+  host::Listener<EGameState> entered(Mode().EventOnStateActivated,
+                                     [&](EGameState InState) { seen.push_back("entered " + host::NameOf(InState)); });
   const host::CancelToken lobbyWork = TheGameMode::GetCancellationToken();
 
   Mode().Lobby();

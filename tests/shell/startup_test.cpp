@@ -19,9 +19,13 @@ class Startup : public GameTest {
     host::Scene::Get().Load("Loading");
     Step();
   }
-  bool ReachesLobby() { return StepUntil([] { return TheGameMode::InLobby(); }, 2); }
+  bool ReachesLobby() {
+    return StepUntil([] { return TheGameMode::InLobby(); }, 2);
+  }
   static host::LocalAdvertising& Ads() { return static_cast<host::LocalAdvertising&>(*host::Advertising::Find()); }
-  bool ShowsAdWithin(float InSeconds) { return StepUntil([] { return Ads().IsShowing(); }, InSeconds); }
+  bool ShowsAdWithin(float InSeconds) {
+    return StepUntil([] { return Ads().IsShowing(); }, InSeconds);
+  }
 };
 
 TEST_F(Startup, TheGameWaitsForTheAdvertisingAndKeepsStoredSettings) {

@@ -27,8 +27,10 @@ TEST_F(Tables, ASpawnRowDividesItsCappedCrowdWithTiesToEven) {
 }
 
 TEST_F(Tables, TheRewardGrowsWithTheProgressUpToItsMaximum) {
-  const auto& combat = Read<CombatConfig>(R"({"Reward": [{"Type": "Resource", "UID": "SOFT", "Amount": 10, "MaxAmount": 100}]})");
-  for (const auto& [progress, coins] : {std::pair{-1.f, 10}, {0.5f, 55}, {1.3f, 100}}) EXPECT_EQ(combat.GetReward(progress).front().Amount, coins);
+  const auto& combat =
+      Read<CombatConfig>(R"({"Reward": [{"Type": "Resource", "UID": "SOFT", "Amount": 10, "MaxAmount": 100}]})");
+  for (const auto& [progress, coins] : {std::pair{-1.f, 10}, {0.5f, 55}, {1.3f, 100}})
+    EXPECT_EQ(combat.GetReward(progress).front().Amount, coins);
 }
 
 TEST_F(Tables, OneReportBringsOneLevelAtMost) {
@@ -42,7 +44,8 @@ TEST_F(Tables, OneReportBringsOneLevelAtMost) {
 
 TEST_F(Tables, AKeyListedTwiceIsAnErrorAndTheFirstRowStays) {
   WriteContent("gun.json", R"({"AllAbilities": [{"UID": "AB_GUN", "Cooldown": 2}, {"UID": "AB_GUN", "Level": 1}]})");
-  const auto& abilities = Read<AbilitiesConfig>(R"({"AllAbilities": [{"UID": "AB_GUN", "Cooldown": 1}], "Files": ["gun.json"]})");
+  const auto& abilities =
+      Read<AbilitiesConfig>(R"({"AllAbilities": [{"UID": "AB_GUN", "Cooldown": 1}], "Files": ["gun.json"]})");
   EXPECT_EQ(abilities.GetAbilityData("AB_GUN", 0)->Cooldown, 1);
   EXPECT_NE(abilities.GetAbilityData("AB_GUN", 1), nullptr);
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("AB_GUN_0")));
@@ -50,7 +53,8 @@ TEST_F(Tables, AKeyListedTwiceIsAnErrorAndTheFirstRowStays) {
 
 TEST_F(Tables, AnAbilityKeySplitsAtItsLastUnderscore) {
   EXPECT_EQ(QUAXStatics::AsUIDAndLevel("AB_FIRE_TRAIL_12"), (AbilityUIDLevelpair{"AB_FIRE_TRAIL", 12}));
-  for (const char* key : {"", "_1", "GUN", "AB_GUN", "AB_GUN_", "AB_GUN_99999999999"}) EXPECT_EQ(QUAXStatics::AsUIDAndLevel(key), AbilityUIDLevelpair()) << key;
+  for (const char* key : {"", "_1", "GUN", "AB_GUN", "AB_GUN_", "AB_GUN_99999999999"})
+    EXPECT_EQ(QUAXStatics::AsUIDAndLevel(key), AbilityUIDLevelpair()) << key;
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ GameTest::GameTest() {
 void GameTest::Launch() {
   Restart();
   host::Scene::Get().Load("Game");
-  if (!StepUntil([] { return TheGameMode::InLobby(); }, 1)) throw std::runtime_error(fmt::format("{}", fmt::join(TakeErrors(), "\n")));
+  if (!StepUntil([] { return TheGameMode::InLobby(); }, 1))
+    throw std::runtime_error(fmt::format("{}", fmt::join(TakeErrors(), "\n")));
   Step();
 }
 
@@ -56,7 +57,9 @@ EnemyUnit& GameTest::SpawnEnemy(std::string_view InUID, host::Vec2 InPosition) {
   return enemy;
 }
 
-void GameTest::ChangeHealth(Unit& InUnit, float InChange) { InUnit.Attributes->ApplyAttributeModifier(AttributeModifier::AddHealth(InChange)); }
+void GameTest::ChangeHealth(Unit& InUnit, float InChange) {
+  InUnit.Attributes->ApplyAttributeModifier(AttributeModifier::AddHealth(InChange));
+}
 
 int GameTest::AmountOf(std::string_view InType, std::string_view InUID) {
   const Item* item = User().GetItem(InType, InUID);

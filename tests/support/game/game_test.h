@@ -15,7 +15,8 @@
 #include "support/host_test.h"
 
 /// The game's rules on the real host, in a bare scene with no screens and with the small tables of
-/// `support/game/content`. A test starts in the lobby. No enemy or pickup comes by itself, and no offer pauses the game.
+/// `support/game/content`. A test starts in the lobby. No enemy or pickup comes by itself, and no offer pauses the
+/// game.
 class GameTest : public HostTest {
  protected:
   using EAttribute = Attribute::EType;

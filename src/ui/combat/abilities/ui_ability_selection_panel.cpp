@@ -75,6 +75,8 @@ void UIAbilitySelectionPanel::OnAbilitySelect(UIAbilitySelectionEntry& InEntry) 
   if (!bAdFirst) GrantAbilityRoutine(&InEntry);
 }
 
+void UIAbilitySelectionPanel::OnADResult(bool bSuccess) { GrantAbilityRoutine(SelectedEntry); }
+
 void UIAbilitySelectionPanel::GrantAbilityRoutine(UIAbilitySelectionEntry* InEntry) {
   if (!InEntry) {
     host::LogError("Something went wrong here! Please fix it!");

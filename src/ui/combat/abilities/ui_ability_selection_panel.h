@@ -43,7 +43,7 @@ class UIAbilitySelectionPanel : public host::Behaviour {
  private:
   void ShowTitle();
   void OnAbilitySelect(UIAbilitySelectionEntry& InEntry);
-  void OnADResult(bool bSuccess) { GrantAbilityRoutine(SelectedEntry); }
+  void OnADResult(bool bSuccess);
   void GrantAbilityRoutine(UIAbilitySelectionEntry* InEntry);
   static void Close();
 };
