@@ -3,6 +3,6 @@
 
 int main(int InCount, char** InArguments) {
   return host::RunProgram(
-      {.Name = "rivetstorm", .WindowTitle = "Rivetstorm", .Components = AllComponents(), .FirstScene = "Trial"},
+      {.Name = "rivetstorm", .WindowTitle = "Rivetstorm", .Components = AllComponents(), .FirstScene = "Loading"},
       {InArguments, InArguments + InCount});
 }

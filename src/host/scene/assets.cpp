@@ -59,6 +59,10 @@ std::vector<std::string> Assets::List(std::string_view InFolder) const {
   return {paths.begin(), paths.end()};
 }
 
+bool Assets::WasAskedFor(std::string_view InPath) const {
+  return std::ranges::any_of(Files, [&](const auto& InOfType) { return InOfType.second.contains(InPath); });
+}
+
 const Asset* Assets::File(std::string_view InPath, const AssetType& InType) {
   if (const std::unique_ptr<Asset>* known = FindIn(Files[&InType], InPath)) return known->get();
   if (std::ranges::find(BeingRead, InPath) != BeingRead.end()) {

@@ -50,6 +50,8 @@ class Assets : public EngineSystem<Assets> {
   bool Has(std::string_view InAddress);
   /// The paths of all files below a folder of the content, sorted.
   std::vector<std::string> List(std::string_view InFolder) const;
+  /// True when the file has been asked for as an asset of any type.
+  bool WasAskedFor(std::string_view InPath) const;
   std::optional<std::string> ReadFile(std::string_view InPath) const;
 
   /// Gives back what `Load` lent. The asset stays in memory; the count shows who forgets.

@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <fmt/format.h>
+#include <string>
+#include <string_view>
+
+#include "abilities/abilities_config.h"
+#include "abilities/abilities_factory.h"
+#include "abilities/abilities_statics.h"
+#include "abilities/ability_data.h"
+#include "abilities/attributes/attribute.h"
+#include "abilities/effects/effect_data.h"
+#include "combat/enemies/enemy_spawn_data.h"
+#include "combat/pickups/combat_pickup_spawner.h"
+#include "combat/pickups/pickups_config.h"
+#include "combat/player/ability_selection_config.h"
+#include "combat/units/unit_data.h"
+#include "framework/inventory/item.h"
+#include "framework/inventory/trophy_road_config.h"
+#include "framework/pool/the_object_pool.h"
+#include "host/core/log.h"
+#include "host/core/text.h"
+#include "host/scene/assets.h"
+#include "host/scene/scene_object.h"
+#include "playtest/commands/arguments.h"
+#include "playtest/commands/check/references.h"
+#include "playtest/commands/commands.h"
+#include "playtest/driver/session.h"
+#include "shell/config/combat_config.h"
+#include "shell/config/configs.h"
+#include "shell/config/start_config.h"
+#include "shell/config/units_config.h"
+#include "shell/constants.h"
+#include "shell/quax_statics.h"
+
+namespace {
+
+/// What the code asks for by name.
+void CheckFixedNames(References& InRefer) {
+  constexpr std::string_view Where = "the code";
+  using namespace Constants;
+  for (const char* tag : {PoolObjects::EnemyUnit, PoolObjects::XPPickup, PoolObjects::UIUnitHPChangeIndication,
+                          PoolObjects::VFX::LEGO_PARTS_BLOW, PoolObjects::VFX::LEGO_PARTS_BLOW_BIG,
+                          PoolObjects::VFX::Z_FREEZE, PoolObjects::VFX::LVL_UP, "BP_Laser"}) {
+    References::PoolTag(tag, Where);
+  }
+  for (const char* key : {Abilities::Effects::FORCE_PUSH, Abilities::Effects::HEAL_ALOT, Abilities::Effects::INVULNERABILITY,
+                          Abilities::Effects::INVULNERABILITY_VFX, Abilities::Effects::FREEZE}) {
+    References::EffectKey(key, Where);
+  }
+  for (const char* id : {Sounds::Click, Sounds::Notification, Sounds::BuffPositive, Sounds::Upgrade, Sounds::Zap, Sounds::Laser,
+                         Sounds::BigBoom, Sounds::Freeze, Sounds::Magnet, Sounds::BoxOpen, Sounds::EnemyDead, Sounds::BoxPickup}) {
+    InRefer.Sound(id, Where);
+  }
+  for (const char* id : {SIDS::ERROR, SIDS::NO_ADS, SIDS::LOCAL_NOTIF_DAY_1_TITLE, SIDS::LOCAL_NOTIF_DAY_1_DESC,
+                         SIDS::LOCAL_NOTIF_DAY_2_TITLE, SIDS::LOCAL_NOTIF_DAY_2_DESC, SIDS::LOCAL_NOTIF_DAY_3_TITLE,
+                         SIDS::LOCAL_NOTIF_DAY_3_DESC, SIDS::LOCAL_NOTIF_DAY_7_TITLE, SIDS::LOCAL_NOTIF_DAY_7_DESC,
+                         "SID_TIME_FORMAT", "SID_NEW", "SID_LVL", "SID_COMBAT_RESULT_EXIT", "SID_COMBAT_RESULT_WIN",
+                         "SID_COMBAT_RESULT_LOSE"}) {
+    InRefer.Text(id, Where);
+  }
+  for (const char* id : {Inventory::DEFAULT_CHAR, "EB_ONE", "EB_TWO", "EB_THREE"}) References::UnitID(id, Where);
+  InRefer.TemplateAt("Assets/_QD/Prefabs/VFX/VFX_BuffUp.prefab", Where);
+  InRefer.TemplateAt("Assets/_QD/Prefabs/UI/General/UIResVFXBunch.prefab", Where);
+  for (const char* id : {Pickups::RES_SOFT, Pickups::XP_MAGNET, Pickups::ABILITY_BONUS, Pickups::KILL_ALL_ENEMIES,
+                         Pickups::FREEZE_ALL_ENEMIES, Pickups::HEAL}) {
+    Configs::I().Pickups->GetSpawnLimit(id);
+    InRefer.TemplateAt(CombatPickupSpawner::GetPickupAddressablePath(id), Where);
+  }
+}
+
+void CheckAbilities(const AbilitiesConfig& InTable, References& InRefer) {
+  for (const AbilityData& row : InTable.AllAbilities) {
+    const std::string key = AbilitiesStatics::AbilityKey(&row);
+    const std::string where = InTable.Path() + ", " + key;
+    InRefer.ItemOf({Constants::Inventory::Type_Ability, row.UID}, where);
+    InRefer.Text("SID_DESC_" + key, where);
+    for (const std::string& effect : row.Effects) References::EffectKey(effect, where);
+    if (!Configs::I().AbilitiesSelection->WeightTable.contains(key)) host::LogError("{}: it has no offer weight", where);
+    // The last level of most guns keeps the model of the one before.
+    const bool bMountsModel = row.ImplementationUID == AbilitiesFactory::EAbilityImpl::GUN && (row.Level < 5 || row.UID == "AB_MELEE");
+    if (bMountsModel) InRefer.TemplateAt(QUAXStatics::GunVisualAddressablePath(key), where);
+  }
+  for (const EffectData& row : InTable.AllEffects) {
+    EffectsFactory::GetImplementation(&row);
+    if (row.ImplementationUID == EffectsFactory::EEffectImpl::SPAWN_OBJECT) References::PoolTag(row.Text(0), row.UID);
+  }
+  for (const AbilitiesConfig* file : InTable.Files) CheckAbilities(*file, InRefer);
+}
+
+void CheckUnits(const UnitsConfig& InTable, References& InRefer) {
+  for (const UnitData& unit : InTable.Data) {
+    const std::string where = InTable.Path() + ", " + unit.UID;
+    InRefer.TemplateAt(QUAXStatics::UnitVisualAddressablePath(unit.UID), where);
+    if (unit.UID.starts_with("P_")) InRefer.ItemOf({Constants::Inventory::Type_Unit, unit.UID}, where);
+    for (const std::string& id : unit.InitialAbilities) References::AbilityID(id, where);
+    for (const std::string& id : unit.ForbiddenAbilities) References::AbilityID(id, where);
+    const auto shot = std::ranges::find(unit.Attributes, Attribute::EType::PROJECTILE, &Attribute::UID);
+    if (shot != unit.Attributes.end()) References::PoolTag("BP_EnemyProjectile_" + host::FormatFloat(shot->CurrentValue), where);
+  }
+}
+
+void CheckRewardsAndSpawns(const Configs& InConfigs, const References& InRefer) {
+  for (const Item& item : InConfigs.Start->InitialInventory) InRefer.ItemOf(item, InConfigs.Start->Path());
+  for (const Item& item : InConfigs.TrophyRoad->Rewards) InRefer.ItemOf(item, InConfigs.TrophyRoad->Path());
+  for (const Item& item : InConfigs.Combat->Reward) InRefer.ItemOf(item, InConfigs.Combat->Path());
+  for (const EnemySpawnDataList& row : InConfigs.Combat->EnemiesData) {
+    for (const EnemySpawnData& entry : row.Data) References::UnitID(entry.UnitUID, InConfigs.Combat->Path());
+  }
+}
+
+/// By now everything that the game can reach has been loaded, so what is left is either dead or unchecked.
+void CheckNothingIsLeftOver() {
+  const host::Assets& assets = host::Assets::Get();
+  for (const std::string& path : assets.List("")) {
+    if (path != "catalog.json" && !path.starts_with("locale/") && !assets.WasAskedFor(path)) host::LogError("{}: nothing uses this file", path);
+  }
+}
+
+}  // namespace
+
+int Check(Arguments& InArguments) {
+  SessionSettings settings = InArguments.TakeSessionSettings();
+  settings.bDebug = true;
+  InArguments.RefuseTheRest();
+  Session game(settings);
+  game.ReachLobby();
+
+  References refer;
+  refer.TemplateAt("Scenes/Loading", "the code");
+  refer.TemplateAt("Scenes/Game", "the code");
+  refer.Tree(TheObjectPool::I().Object());
+  CheckFixedNames(refer);
+  CheckAbilities(*Configs::I().Abilities, refer);
+  CheckUnits(*Configs::I().Units, refer);
+  CheckRewardsAndSpawns(Configs::I(), refer);
+  CheckNothingIsLeftOver();
+
+  fmt::print("{} files checked, {} errors\n", host::Assets::Get().List("").size(), game.ErrorCount);
+  return game.ErrorCount;
+}

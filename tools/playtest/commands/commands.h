@@ -1,0 +1,9 @@
+#pragma once
+
+class Arguments;
+
+// Each gives the number of errors that it met. main.cpp says what they do.
+
+int Check(Arguments& InArguments);
+
+int Play(Arguments& InArguments);
