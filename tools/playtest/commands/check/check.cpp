@@ -8,7 +8,7 @@
 #include "abilities/abilities_statics.h"
 #include "abilities/ability_data.h"
 #include "abilities/attributes/attribute.h"
-#include "abilities/effects/effect_data.h"
+#include "abilities/effects/effects_factory.h"
 #include "combat/enemies/enemy_spawn_data.h"
 #include "combat/pickups/combat_pickup_spawner.h"
 #include "combat/pickups/pickups_config.h"

@@ -24,6 +24,7 @@
 #include "shell/config/configs.h"
 #include "shell/config/lobby_upgrades_config.h"
 #include "shell/config/units_config.h"
+#include "framework/core/constants.h"
 #include "shell/constants.h"
 #include "shell/quax_statics.h"
 
