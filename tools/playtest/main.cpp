@@ -1,6 +1,7 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <fmt/format.h>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,15 @@ struct Command {
 constexpr Command Commands[] = {
     {"check", "", "Loads all content and cross-checks it.", Check},
 
-    {"play", "[--runs N] [--style kite|idle] [--unit UID]", "Plays by touches; prints a line of JSON for each run.", Play},
+    {"play", "[--runs N] [--style kite|idle] [--unit UID]", "Plays by touches; prints a line of JSON for each run.",
+     Play},
 };
 
 int PrintUsage(std::string_view InProblem) {
-  fmt::print(stderr, "{}\nUsage: playtest COMMAND [--seed S] [--data-dir DIR] [--content DIR] [--size WxH]\n", InProblem);
-  for (const Command& command : Commands) fmt::print(stderr, "  {} {}\n      {}\n", command.Name, command.Options, command.Purpose);
+  fmt::print(stderr, "{}\nUsage: playtest COMMAND [--seed S] [--data-dir DIR] [--content DIR] [--size WxH]\n",
+             InProblem);
+  for (const Command& command : Commands)
+    fmt::print(stderr, "  {} {}\n      {}\n", command.Name, command.Options, command.Purpose);
   return 2;
 }
 

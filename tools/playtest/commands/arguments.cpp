@@ -1,7 +1,8 @@
 #include "playtest/commands/arguments.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "host/core/text.h"
 #include "host/platform/options.h"
@@ -32,7 +33,8 @@ SessionSettings Arguments::TakeSessionSettings() {
 }
 
 std::string Arguments::TakeWord(std::string_view InWhat) {
-  if (Words.empty() || Words.front().starts_with("--")) throw std::invalid_argument(fmt::format("{} is missing", InWhat));
+  if (Words.empty() || Words.front().starts_with("--"))
+    throw std::invalid_argument(fmt::format("{} is missing", InWhat));
   std::string word = Words.front();
   Words.erase(Words.begin());
   return word;

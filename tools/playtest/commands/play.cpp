@@ -1,5 +1,6 @@
-#include <cstdio>
 #include <fmt/format.h>
+
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -35,10 +36,13 @@ void FinishRun(Session& InGame, Bot& InBot, RunLog& InLog) {
 }
 
 void VisitLobby(Session& InGame, Bot& InBot) {
-  InGame.StepUntil("the lobby's rewards and purchases", [&] {
-    InBot.Act();
-    return InBot.IsDoneInLobby();
-  }, 300);
+  InGame.StepUntil(
+      "the lobby's rewards and purchases",
+      [&] {
+        InBot.Act();
+        return InBot.IsDoneInLobby();
+      },
+      300);
 }
 
 }  // namespace
@@ -59,8 +63,9 @@ int Play(Arguments& InArguments) {
 
   for (int run = 0, errorsReported = 0; run < runs; ++run) {
     game.StepUntil("the start button", [&] {
- if (!TheGameMode::Run()) bot.PressStart();
- return TheGameMode::Run() != nullptr; });
+      if (!TheGameMode::Run()) bot.PressStart();
+      return TheGameMode::Run() != nullptr;
+    });
     RunLog log(*TheGameMode::Run());
     FinishRun(game, bot, log);
     VisitLobby(game, bot);

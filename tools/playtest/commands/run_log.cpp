@@ -1,7 +1,8 @@
 #include "playtest/commands/run_log.h"
 
-#include <bit>
 #include <fmt/format.h>
+
+#include <bit>
 #include <string_view>
 
 #include "abilities/ability_data.h"
@@ -77,16 +78,18 @@ void RunLog::Mix(const Unit& InUnit) {
 
 void RunLog::OnCombatOver(const CombatResultData& InResult) {
   Result = InResult;
-  for (const AbilityUIDLevelpair& pair : Run.AbilitySystem->GetAbilities()) Abilities.push_back(Quoted(pair.ToString()));
+  for (const AbilityUIDLevelpair& pair : Run.AbilitySystem->GetAbilities())
+    Abilities.push_back(Quoted(pair.ToString()));
 }
 
 std::string RunLog::Report(std::uint64_t InSeed, int InErrors) {
   const std::optional<float> bossSeconds = BossCameAt ? std::optional(Result.ElapsedTime - *BossCameAt) : std::nullopt;
-  return fmt::format(R"({{"seed":{},"unit":"{}","result":"{}","seconds":{:.1f},"level":{},"first_level_seconds":{},)"
-                     R"("boss_seconds":{},"kills":{},"peak_enemies":{},"abilities":[{}],"heroes":[{}],"upgrades":{{{}}},)"
-                     R"("errors":{},"hash":"{:016x}","frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"frame_ms_max":{:.3f}}})",
-                     InSeed, Hero, host::NameOf(Result.Result), Result.ElapsedTime, Level, Seconds(FirstLevelAt),
-                     Seconds(bossSeconds), Result.KillsCount, PeakEnemies, fmt::join(Abilities, ","),
-                     fmt::join(OwnedHeroes(), ","), fmt::join(UpgradeLevels(), ","), InErrors, Hash, Frames.Percentile(50),
-                     Frames.Percentile(99), Frames.Percentile(100));
+  return fmt::format(
+      R"({{"seed":{},"unit":"{}","result":"{}","seconds":{:.1f},"level":{},"first_level_seconds":{},)"
+      R"("boss_seconds":{},"kills":{},"peak_enemies":{},"abilities":[{}],"heroes":[{}],"upgrades":{{{}}},)"
+      R"("errors":{},"hash":"{:016x}","frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"frame_ms_max":{:.3f}}})",
+      InSeed, Hero, host::NameOf(Result.Result), Result.ElapsedTime, Level, Seconds(FirstLevelAt), Seconds(bossSeconds),
+      Result.KillsCount, PeakEnemies, fmt::join(Abilities, ","), fmt::join(OwnedHeroes(), ","),
+      fmt::join(UpgradeLevels(), ","), InErrors, Hash, Frames.Percentile(50), Frames.Percentile(99),
+      Frames.Percentile(100));
 }

@@ -48,7 +48,9 @@ bool TapButtonThatCalls(std::string_view InMethod) {
 }
 
 const UILobbyUpgradeButton* CheapestAffordableUpgrade(const UIGame& InScreens) {
-  const auto priceOf = [](const UILobbyUpgradeButton* InButton) { return host::RoundToInt(InButton->GetValueCost().Cost); };
+  const auto priceOf = [](const UILobbyUpgradeButton* InButton) {
+    return host::RoundToInt(InButton->GetValueCost().Cost);
+  };
   const std::vector buttons = InScreens.Lobby->Object().GetComponentsInChildren<UILobbyUpgradeButton>();
   const auto cheapest = std::ranges::min_element(buttons, {}, priceOf);
   const Item* coins = SoftCurrency::Held();
@@ -110,7 +112,8 @@ bool Bot::AnswerPanel(const UICombat& InScreen) {
   };
   const UIAbilityBonusPanel& chest = *InScreen.AbilityBonus;
   if (IsOpen(*InScreen.AbilitySelect)) PickCard(*InScreen.AbilitySelect);
-  return IsOpen(*InScreen.AbilitySelect) || answer(chest, IsOpen(*chest.CloseButton) ? *chest.CloseButton : *chest.OpenButton) ||
+  return IsOpen(*InScreen.AbilitySelect) ||
+         answer(chest, IsOpen(*chest.CloseButton) ? *chest.CloseButton : *chest.OpenButton) ||
          answer(*InScreen.CombatEnd, *InScreen.CombatEnd->ContinueButton) ||
          answer(*InScreen.RevivePanel, *InScreen.RevivePanel->NoButton) ||
          answer(*InScreen.CombatPause, *InScreen.CombatPause->ExitButton);
@@ -122,5 +125,6 @@ void Bot::PickCard(const UIAbilitySelectionPanel& InPanel) {
     if (card->BackOrFront->IsActiveInHierarchy()) return;
     if (IsOpen(*card)) cards.push_back(card);
   }
-  if (!InPanel.SelectedEntry && !cards.empty()) Hands::Tap(*cards[Whim.Int(0, static_cast<int>(cards.size()))]->MyButton);
+  if (!InPanel.SelectedEntry && !cards.empty())
+    Hands::Tap(*cards[Whim.Int(0, static_cast<int>(cards.size()))]->MyButton);
 }

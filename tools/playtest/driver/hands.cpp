@@ -29,7 +29,8 @@ void Hands::Steer(const host::Vec2& InDirection) {
     ThumbRest = screen * host::Vec2(0.5f, 0.22f);
     host::PointerInput::Get().Press(SteeringThumb, *ThumbRest);
   }
-  host::PointerInput::Get().Move(SteeringThumb, *ThumbRest + host::Normalized(InDirection) * screen.x * LeanInScreenWidths);
+  host::PointerInput::Get().Move(SteeringThumb,
+                                 *ThumbRest + host::Normalized(InDirection) * screen.x * LeanInScreenWidths);
 }
 
 void Hands::LetGo() {

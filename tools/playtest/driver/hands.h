@@ -7,7 +7,7 @@
 namespace host {
 class Behaviour;
 class SceneObject;
-}
+}  // namespace host
 
 /// A player's two thumbs. What they do reaches the game in its next frame.
 class Hands {

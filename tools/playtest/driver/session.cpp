@@ -25,7 +25,8 @@
 
 Session::Session(const SessionSettings& InSettings) {
   host::SetLogSink([this](host::ELogLevel InLevel, std::string_view InMessage) { OnLog(InLevel, InMessage); });
-  if (InSettings.DataFolder.empty()) TemporaryFolder = std::filesystem::temp_directory_path() / ("rivetstorm-" + host::NewGuid());
+  if (InSettings.DataFolder.empty())
+    TemporaryFolder = std::filesystem::temp_directory_path() / ("rivetstorm-" + host::NewGuid());
   Game.emplace(host::EngineSettings{
       .ContentFolders = {InSettings.ContentFolder.empty() ? host::DefaultContentFolder() : InSettings.ContentFolder},
       .DataFolder = InSettings.DataFolder.empty() ? TemporaryFolder : InSettings.DataFolder,
@@ -92,7 +93,8 @@ void Session::ReachRun() {
 
 void Session::ChooseHero(const std::string& InUnitID) {
   if (!Configs::I().Units->Get(InUnitID)) throw std::runtime_error("There is no unit " + InUnitID);
-  if (!QUAXStatics::UserHasUnit(InUnitID)) TheGameMode::Profile()->AddItem({Constants::Inventory::Type_Unit, InUnitID, 1});
+  if (!QUAXStatics::UserHasUnit(InUnitID))
+    TheGameMode::Profile()->AddItem({Constants::Inventory::Type_Unit, InUnitID, 1});
   TheGameMode::InLobby()->SwitchActiveUnitVisual(InUnitID);
 }
 

@@ -1,5 +1,6 @@
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -43,19 +44,21 @@ void CheckFixedNames(References& InRefer) {
                           PoolObjects::VFX::Z_FREEZE, PoolObjects::VFX::LVL_UP, "BP_Laser"}) {
     References::PoolTag(tag, Where);
   }
-  for (const char* key : {Abilities::Effects::FORCE_PUSH, Abilities::Effects::HEAL_ALOT, Abilities::Effects::INVULNERABILITY,
-                          Abilities::Effects::INVULNERABILITY_VFX, Abilities::Effects::FREEZE}) {
+  for (const char* key :
+       {Abilities::Effects::FORCE_PUSH, Abilities::Effects::HEAL_ALOT, Abilities::Effects::INVULNERABILITY,
+        Abilities::Effects::INVULNERABILITY_VFX, Abilities::Effects::FREEZE}) {
     References::EffectKey(key, Where);
   }
-  for (const char* id : {Sounds::Click, Sounds::Notification, Sounds::BuffPositive, Sounds::Upgrade, Sounds::Zap, Sounds::Laser,
-                         Sounds::BigBoom, Sounds::Freeze, Sounds::Magnet, Sounds::BoxOpen, Sounds::EnemyDead, Sounds::BoxPickup}) {
+  for (const char* id :
+       {Sounds::Click, Sounds::Notification, Sounds::BuffPositive, Sounds::Upgrade, Sounds::Zap, Sounds::Laser,
+        Sounds::BigBoom, Sounds::Freeze, Sounds::Magnet, Sounds::BoxOpen, Sounds::EnemyDead, Sounds::BoxPickup}) {
     InRefer.Sound(id, Where);
   }
-  for (const char* id : {SIDS::ERROR, SIDS::NO_ADS, SIDS::LOCAL_NOTIF_DAY_1_TITLE, SIDS::LOCAL_NOTIF_DAY_1_DESC,
-                         SIDS::LOCAL_NOTIF_DAY_2_TITLE, SIDS::LOCAL_NOTIF_DAY_2_DESC, SIDS::LOCAL_NOTIF_DAY_3_TITLE,
-                         SIDS::LOCAL_NOTIF_DAY_3_DESC, SIDS::LOCAL_NOTIF_DAY_7_TITLE, SIDS::LOCAL_NOTIF_DAY_7_DESC,
-                         "SID_TIME_FORMAT", "SID_NEW", "SID_LVL", "SID_COMBAT_RESULT_EXIT", "SID_COMBAT_RESULT_WIN",
-                         "SID_COMBAT_RESULT_LOSE"}) {
+  for (const char* id :
+       {SIDS::ERROR, SIDS::NO_ADS, SIDS::LOCAL_NOTIF_DAY_1_TITLE, SIDS::LOCAL_NOTIF_DAY_1_DESC,
+        SIDS::LOCAL_NOTIF_DAY_2_TITLE, SIDS::LOCAL_NOTIF_DAY_2_DESC, SIDS::LOCAL_NOTIF_DAY_3_TITLE,
+        SIDS::LOCAL_NOTIF_DAY_3_DESC, SIDS::LOCAL_NOTIF_DAY_7_TITLE, SIDS::LOCAL_NOTIF_DAY_7_DESC, "SID_TIME_FORMAT",
+        "SID_NEW", "SID_LVL", "SID_COMBAT_RESULT_EXIT", "SID_COMBAT_RESULT_WIN", "SID_COMBAT_RESULT_LOSE"}) {
     InRefer.Text(id, Where);
   }
   for (const char* id : {Inventory::DEFAULT_CHAR, "EB_ONE", "EB_TWO", "EB_THREE"}) References::UnitID(id, Where);
@@ -75,9 +78,11 @@ void CheckAbilities(const AbilitiesConfig& InTable, References& InRefer) {
     InRefer.ItemOf({Constants::Inventory::Type_Ability, row.UID}, where);
     InRefer.Text("SID_DESC_" + key, where);
     for (const std::string& effect : row.Effects) References::EffectKey(effect, where);
-    if (!Configs::I().AbilitiesSelection->WeightTable.contains(key)) host::LogError("{}: it has no offer weight", where);
+    if (!Configs::I().AbilitiesSelection->WeightTable.contains(key))
+      host::LogError("{}: it has no offer weight", where);
     // The last level of most guns keeps the model of the one before.
-    const bool bMountsModel = row.ImplementationUID == AbilitiesFactory::EAbilityImpl::GUN && (row.Level < 5 || row.UID == "AB_MELEE");
+    const bool bMountsModel =
+        row.ImplementationUID == AbilitiesFactory::EAbilityImpl::GUN && (row.Level < 5 || row.UID == "AB_MELEE");
     if (bMountsModel) InRefer.TemplateAt(QUAXStatics::GunVisualAddressablePath(key), where);
   }
   for (const EffectData& row : InTable.AllEffects) {
@@ -95,7 +100,8 @@ void CheckUnits(const UnitsConfig& InTable, References& InRefer) {
     for (const std::string& id : unit.InitialAbilities) References::AbilityID(id, where);
     for (const std::string& id : unit.ForbiddenAbilities) References::AbilityID(id, where);
     const auto shot = std::ranges::find(unit.Attributes, Attribute::EType::PROJECTILE, &Attribute::UID);
-    if (shot != unit.Attributes.end()) References::PoolTag("BP_EnemyProjectile_" + host::FormatFloat(shot->CurrentValue), where);
+    if (shot != unit.Attributes.end())
+      References::PoolTag("BP_EnemyProjectile_" + host::FormatFloat(shot->CurrentValue), where);
   }
 }
 
@@ -112,7 +118,8 @@ void CheckRewardsAndSpawns(const Configs& InConfigs, const References& InRefer) 
 void CheckNothingIsLeftOver() {
   const host::Assets& assets = host::Assets::Get();
   for (const std::string& path : assets.List("")) {
-    if (path != "catalog.json" && !path.starts_with("locale/") && !assets.WasAskedFor(path)) host::LogError("{}: nothing uses this file", path);
+    if (path != "catalog.json" && !path.starts_with("locale/") && !assets.WasAskedFor(path))
+      host::LogError("{}: nothing uses this file", path);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "abilities/abilities_config.h"
 #include "framework/audio/scene_audio.h"
+#include "framework/core/constants.h"
 #include "framework/inventory/item.h"
 #include "framework/locale/locale_data.h"
 #include "framework/persistence/save_load_data.h"
@@ -24,7 +25,6 @@
 #include "shell/config/configs.h"
 #include "shell/config/lobby_upgrades_config.h"
 #include "shell/config/units_config.h"
-#include "framework/core/constants.h"
 #include "shell/constants.h"
 #include "shell/quax_statics.h"
 
@@ -80,11 +80,17 @@ References::References() {
   }
 }
 
-void References::Text(const std::string& InID, std::string_view InWhere) const { Expect(TextIDs.contains(InID), "text", InID, InWhere); }
+void References::Text(const std::string& InID, std::string_view InWhere) const {
+  Expect(TextIDs.contains(InID), "text", InID, InWhere);
+}
 
-void References::Sound(const std::string& InID, std::string_view InWhere) const { Expect(SoundIDs.contains(InID), "sound", InID, InWhere); }
+void References::Sound(const std::string& InID, std::string_view InWhere) const {
+  Expect(SoundIDs.contains(InID), "sound", InID, InWhere);
+}
 
-void References::PoolTag(const std::string& InTag, std::string_view InWhere) { Expect(TheObjectPool::Has(InTag), "pool", InTag, InWhere); }
+void References::PoolTag(const std::string& InTag, std::string_view InWhere) {
+  Expect(TheObjectPool::Has(InTag), "pool", InTag, InWhere);
+}
 
 void References::EffectKey(const std::string& InKey, std::string_view InWhere) {
   Expect(Configs::I().Abilities->GetEffectData(InKey), "effect", InKey, InWhere);
@@ -94,7 +100,9 @@ void References::AbilityID(const std::string& InID, std::string_view InWhere) {
   Expect(Configs::I().Abilities->GetAbilityData(InID, 0), "ability", InID, InWhere);
 }
 
-void References::UnitID(const std::string& InID, std::string_view InWhere) { Expect(Configs::I().Units->Get(InID), "unit", InID, InWhere); }
+void References::UnitID(const std::string& InID, std::string_view InWhere) {
+  Expect(Configs::I().Units->Get(InID), "unit", InID, InWhere);
+}
 
 void References::ItemOf(const Item& InItem, std::string_view InWhere) const {
   if (QUAXStatics::IsUpgrade(InItem)) {
@@ -136,8 +144,10 @@ void References::Field(std::string_view InName, const std::string& InValue, std:
   if (InName.ends_with("Sound")) Sound(InValue, InWhere);
   if (InName == "ApplyMe") EffectKey(InValue, InWhere);
   if (InName == "RelatedAbilityID") AbilityID(InValue, InWhere);
-  if (IsAmong(InName, {"SpawnMe", "PoolObjectUID", "SpawnObjectFromPool", "BulletObjectToSpawn", "IndicationObject", "SpawnOnPickupVFX"})) {
+  if (IsAmong(InName, {"SpawnMe", "PoolObjectUID", "SpawnObjectFromPool", "BulletObjectToSpawn", "IndicationObject",
+                       "SpawnOnPickupVFX"})) {
     PoolTag(InValue, InWhere);
   }
-  if (IsAmong(InName, {"EntryPrefab", "InfoPanelRef", "UIInfoPanelRef", "ResVFXAsyncAddressablePath"})) TemplateAt(InValue, InWhere);
+  if (IsAmong(InName, {"EntryPrefab", "InfoPanelRef", "UIInfoPanelRef", "ResVFXAsyncAddressablePath"}))
+    TemplateAt(InValue, InWhere);
 }
