@@ -89,7 +89,6 @@ void CheckAbilities(const AbilitiesConfig& InTable, References& InRefer) {
     EffectsFactory::GetImplementation(&row);
     if (row.ImplementationUID == EffectsFactory::EEffectImpl::SPAWN_OBJECT) References::PoolTag(row.Text(0), row.UID);
   }
-  for (const AbilitiesConfig* file : InTable.Files) CheckAbilities(*file, InRefer);
 }
 
 void CheckUnits(const UnitsConfig& InTable, References& InRefer) {
