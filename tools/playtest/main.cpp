@@ -24,6 +24,9 @@ constexpr Command Commands[] = {
 
     {"play", "[--runs N] [--style kite|idle] [--unit UID]", "Plays by touches; prints a line of JSON for each run.",
      Play},
+
+    {"tour", "DIR [--language en|ru] [--only LEG]", "Writes a picture of every screen, panel and kind of fight.",
+     TakeTour},
 };
 
 int PrintUsage(std::string_view InProblem) {

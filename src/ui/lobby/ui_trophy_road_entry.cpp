@@ -28,8 +28,9 @@ void UITrophyRoadEntry::Refresh(const TrophyRoad& InData, int InLevelIndex) {
   LevelIndexText->SetText(std::to_string(InLevelIndex));
   RefreshSlider(InData, InLevelIndex);
   const Item* reward = InData.GetRewardItem(InLevelIndex);
-  if (reward) RewardCounter->Refresh(*reward);
-  RewardBG->SetActive(reward && InLevelIndex != 0);
+  const bool bPays = reward && InLevelIndex != 0;
+  bPays ? RewardCounter->Refresh(*reward) : RewardCounter->RefreshTitle("");
+  RewardBG->SetActive(bPays);
   StartPoint->Color = ExtensionMethods::GetSafe(StartPointColors, InData.CurrentLevel < InLevelIndex ? 1 : 0);
 }
 

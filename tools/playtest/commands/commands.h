@@ -7,3 +7,5 @@ class Arguments;
 int Check(Arguments& InArguments);
 
 int Play(Arguments& InArguments);
+
+int TakeTour(Arguments& InArguments);

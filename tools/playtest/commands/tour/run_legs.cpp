@@ -1,0 +1,162 @@
+#include <functional>
+#include <string_view>
+
+#include "abilities/attributes/attribute_modifier.h"
+#include "abilities/attributes/attribute_set.h"
+#include "abilities/combat_ability_system.h"
+#include "combat/enemies/combat_enemies_controller.h"
+#include "combat/enemies/enemy_unit.h"
+#include "combat/player/combat_player_controller.h"
+#include "combat/player/player_unit.h"
+#include "combat/run/combat_game_state_controller.h"
+#include "framework/inventory/item.h"
+#include "framework/rate_us/ui_rate_us.h"
+#include "framework/ui/ui_show_hide_element.h"
+#include "host/core/clock.h"
+#include "host/scene/scene_object.h"
+#include "host/widgets/button.h"
+#include "playtest/commands/tour/legs.h"
+#include "playtest/commands/tour/tour.h"
+#include "playtest/driver/bot.h"
+#include "shell/config/combat_config.h"
+#include "shell/config/configs.h"
+#include "shell/constants.h"
+#include "shell/the_game_mode.h"
+#include "ui/combat/abilities/ui_ability_bonus_panel.h"
+#include "ui/combat/abilities/ui_ability_selection_entry.h"
+#include "ui/combat/abilities/ui_ability_selection_panel.h"
+#include "ui/combat/ui_combat.h"
+#include "ui/combat/ui_combat_end_panel.h"
+#include "ui/combat/ui_combat_pause_panel.h"
+#include "ui/combat/ui_revive_panel.h"
+#include "ui/ui_game.h"
+
+namespace {
+
+/// Long enough for the cards to be dealt, or the chest to open.
+constexpr float Settle = 1.5f;
+
+CombatGameStateController& Run() { return *TheGameMode::Run(); }
+
+UICombat& Screen() { return *TheGameMode::CombatScreen(); }
+
+void WaitFor(Tour& InTour, const host::Behaviour& InPanel, bool bOpen = true) {
+  InTour.Game.StepUntil(InPanel.Object().Path(), [&] { return InPanel.Object().IsActiveSelf() == bOpen; });
+}
+
+void ChangeHealth(float InChange) {
+  TheGameMode::Player()->Attributes->ApplyAttributeModifier(
+      AttributeModifier::AddHealth(InChange, AttributeModifier::EPayloadFlags::CLAMP));
+}
+
+void PickCard(Tour& InTour, std::string_view InName) {
+  InTour.StopAfter(Settle, InName);
+  InTour.Game.Tap(*Screen().AbilitySelect->Entries.front()->MyButton);
+  WaitFor(InTour, *Screen().AbilitySelect, /*bOpen=*/false);
+}
+
+void OpenChest(Tour& InTour) {
+  const UIAbilityBonusPanel& chest = *Screen().AbilityBonus;
+  Screen().ToggleAbilityBonusPanel(true, Run().PlayerCtr->GetBonusAbilities());
+  InTour.StopAfter(Settle, "chest_closed");
+  InTour.Game.Tap(*chest.OpenButton);
+  InTour.StopAfter(Settle, "chest_open");
+  InTour.Game.Tap(*chest.AdButton);
+  WaitFor(InTour, chest, /*bOpen=*/false);
+}
+
+void LeaveByResult(Tour& InTour, std::string_view InName) {
+  const UICombatEndPanel& result = *Screen().CombatEnd;
+  WaitFor(InTour, result);
+  InTour.StopAfter(Settle, InName);
+  InTour.Game.Tap(*result.ContinueButton);
+}
+
+void DeclineRating(Tour& InTour) {
+  const auto prompt = [] { return TheGameMode::Screens()->Object().GetComponentInChildren<UIRateUs>(); };
+  InTour.Game.StepUntil("the request for a rating", prompt);
+  InTour.Game.Tap(*prompt()->NoButton);
+}
+
+/// The bot plays, and is kept alive, until the game is running and the condition holds.
+void FightUntil(Tour& InTour, Bot& InBot, std::string_view InWhat, const std::function<bool()>& InCondition) {
+  int framesRunning = 0;
+  const auto play = [&] {
+    framesRunning = host::Clock::Get().TimeScale > 0 ? framesRunning + 1 : 0;
+    if (framesRunning > 90 && InCondition()) return true;
+    if (TheGameMode::Player()->Attributes->GetAttributeShare(Attribute::EType::HEALTH) < 0.6f) ChangeHealth(40);
+    InBot.Act();
+    return false;
+  };
+  InTour.Game.StepUntil(InWhat, play, Bot::LongestRunSeconds);
+}
+
+}  // namespace
+
+void TourRunPanels(Tour& InTour) {
+  Session& game = InTour.Game;
+  InTour.Arrive();
+  TheGameMode::I().Combat();
+  PickCard(InTour, "choice_first");
+  InTour.StopAfter(0.4f, "move_hint");
+
+  Run().PlayerCtr->AddXP(Run().State->LevelProgress.Max());
+  PickCard(InTour, "choice_level_up");
+  OpenChest(InTour);
+  Hands thumbs;
+  thumbs.Steer({1, 0});
+  game.Advance(1);
+  thumbs.LetGo();
+
+  TheGameMode::Screens()->ShowResVFX({Constants::Inventory::Type_Resource, Constants::Inventory::UID_SOFT, 12},
+                                     TheGameMode::Player()->Position());
+  InTour.StopAfter(0.85f, "flying_coins");
+
+  Screen().ToggleCombatPausePanel(true);
+  InTour.StopAfter(Settle, "pause");
+  game.Tap(*Screen().CombatPause->ExitButton);
+  LeaveByResult(InTour, "result_exit");
+
+  game.ReachRun();
+  ChangeHealth(-1e6f);
+  WaitFor(InTour, *Screen().RevivePanel);
+  InTour.StopAfter(Settle, "revive");
+  game.Tap(*Screen().RevivePanel->NoButton);
+  LeaveByResult(InTour, "result_lose");
+
+  game.ReachRun();
+  Run().State->KillsCount = 1482;
+  Run().State->ElapsedTime = Configs::I().Combat->StageTime;
+  InTour.StopAfter(0.9f, "boss_warning");
+  Run().CombatOver(CombatResultData::EResult::WIN);
+  DeclineRating(InTour);
+  LeaveByResult(InTour, "result_win");
+}
+
+void TourDebugPanels(Tour& InTour) {
+  InTour.Arrive();
+  InTour.Game.ReachRun();
+  InTour.StopAfter(2, "debug");
+}
+
+void TourFights(Tour& InTour) {
+  constexpr int Crowd = 80;
+  InTour.Arrive();
+  InTour.Game.ReachRun();
+  Bot bot(Bot::EStyle::kite, 0);
+
+  FightUntil(InTour, bot, "an early fight", [] { return Run().State->ElapsedTime > 25; });
+  InTour.Stop("fight_early");
+
+  FightUntil(InTour, bot, "a crowd", [] {
+    const float stage = Run().State->StageProgress();
+    return (stage > 0.6f && Run().EnemiesController->TotalActiveEnemies() >= Crowd) || stage > 0.95f;
+  });
+  InTour.Stop("fight_crowded");
+
+  FightUntil(InTour, bot, "the boss", [] {
+    const EnemyUnit* boss = Run().EnemiesController->BossUnit;
+    return boss && glm::distance(boss->Position(), TheGameMode::Player()->Position()) < 6;
+  });
+  InTour.Stop("fight_boss");
+}
