@@ -24,6 +24,7 @@
 #include "host/scene/scene_object.h"
 #include "playtest/commands/arguments.h"
 #include "playtest/commands/check/references.h"
+#include "playtest/commands/check/screens.h"
 #include "playtest/commands/commands.h"
 #include "playtest/driver/session.h"
 #include "shell/config/combat_config.h"
@@ -122,13 +123,9 @@ void CheckNothingIsLeftOver() {
   }
 }
 
-}  // namespace
-
-int Check(Arguments& InArguments) {
-  SessionSettings settings = InArguments.TakeSessionSettings();
-  settings.bDebug = true;
-  InArguments.RefuseTheRest();
-  Session game(settings);
+int CheckReferences(SessionSettings InSettings) {
+  InSettings.bDebug = true;
+  Session game(InSettings);
   game.ReachLobby();
 
   References refer;
@@ -143,4 +140,15 @@ int Check(Arguments& InArguments) {
 
   fmt::print("{} files checked, {} errors\n", host::Assets::Get().List("").size(), game.ErrorCount);
   return game.ErrorCount;
+}
+
+}  // namespace
+
+int Check(Arguments& InArguments) {
+  const SessionSettings settings = InArguments.TakeSessionSettings();
+  InArguments.RefuseTheRest();
+  const int errors = CheckReferences(settings);
+  const int screenErrors = CheckScreens(settings);
+  fmt::print("The screens checked in every language, {} errors\n", screenErrors);
+  return errors + screenErrors;
 }

@@ -1,3 +1,4 @@
+#include "combat/run/combat_game_state_controller.h"
 #include "framework/inventory/item.h"
 #include "framework/inventory/trophy_road_config.h"
 #include "host/scene/scene_object.h"
@@ -13,6 +14,8 @@
 #include "shell/quax_statics.h"
 #include "shell/rate_us_controller_quax.h"
 #include "shell/the_game_mode.h"
+#include "ui/combat/ui_combat.h"
+#include "ui/combat/ui_combat_end_panel.h"
 #include "ui/lobby/ui_lobby.h"
 #include "ui/lobby/ui_offline_income.h"
 #include "ui/lobby/ui_user_units.h"
@@ -34,7 +37,8 @@ void ClaimRewards(Tour& InTour) {
   const host::Int2 thirdLevel = Configs::I().TrophyRoad->GetLevelBounds(3);
   TheGameMode::Profile()->AddItem(
       {Constants::Inventory::Type_Resource, Constants::Inventory::UID_TROPHY_ROAD, (thirdLevel.x + thirdLevel.y) / 2});
-  TheGameMode::I().Lobby();
+  TheGameMode::Run()->CombatExit();
+  InTour.Game.Tap(*TheGameMode::CombatScreen()->CombatEnd->ContinueButton);
   InTour.StopAfter(0.7f, "road_claiming");
 
   const UIRewardPanel& panel = *TheGameMode::Screens()->RewardPanel;

@@ -49,6 +49,15 @@ void ChangeHealth(float InChange) {
       AttributeModifier::AddHealth(InChange, AttributeModifier::EPayloadFlags::CLAMP));
 }
 
+/// Takes a step, which ends the wait behind the touch overlay.
+void Resume(Tour& InTour) {
+  Hands thumbs;
+  thumbs.Steer({1, 0});
+  InTour.Game.Advance(0.5f);
+  thumbs.LetGo();
+  InTour.Game.Step();
+}
+
 void PickCard(Tour& InTour, std::string_view InName) {
   InTour.StopAfter(Settle, InName);
   InTour.Game.Tap(*Screen().AbilitySelect->Entries.front()->MyButton);
@@ -100,13 +109,12 @@ void TourRunPanels(Tour& InTour) {
   PickCard(InTour, "choice_first");
   InTour.StopAfter(0.4f, "move_hint");
 
+  Resume(InTour);
   Run().PlayerCtr->AddXP(Run().State->LevelProgress.Max());
   PickCard(InTour, "choice_level_up");
+  Resume(InTour);
   OpenChest(InTour);
-  Hands thumbs;
-  thumbs.Steer({1, 0});
-  game.Advance(1);
-  thumbs.LetGo();
+  Resume(InTour);
 
   TheGameMode::Screens()->ShowResVFX({Constants::Inventory::Type_Resource, Constants::Inventory::UID_SOFT, 12},
                                      TheGameMode::Player()->Position());
