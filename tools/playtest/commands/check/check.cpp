@@ -131,6 +131,7 @@ int CheckReferences(SessionSettings InSettings) {
   References refer;
   refer.TemplateAt("Scenes/Loading", "the code");
   refer.TemplateAt("Scenes/Game", "the code");
+  refer.TemplateAt("UI/combat/ability_card", "the offer");
   refer.Tree(TheObjectPool::I().Object());
   CheckFixedNames(refer);
   CheckAbilities(*Configs::I().Abilities, refer);

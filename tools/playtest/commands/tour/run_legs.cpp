@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -9,10 +10,12 @@
 #include "combat/player/combat_player_controller.h"
 #include "combat/player/player_unit.h"
 #include "combat/run/combat_game_state_controller.h"
+#include "framework/core/extension_methods.h"
 #include "framework/inventory/item.h"
 #include "framework/rate_us/ui_rate_us.h"
 #include "framework/ui/ui_show_hide_element.h"
 #include "host/core/clock.h"
+#include "host/render/camera.h"
 #include "host/scene/scene_object.h"
 #include "host/widgets/button.h"
 #include "playtest/commands/tour/legs.h"
@@ -33,7 +36,7 @@
 
 namespace {
 
-/// Long enough for the cards to be dealt, or the chest to open.
+/// Long enough for a panel to come in.
 constexpr float Settle = 1.5f;
 
 CombatGameStateController& Run() { return *TheGameMode::Run(); }
@@ -59,8 +62,10 @@ void Resume(Tour& InTour) {
 }
 
 void PickCard(Tour& InTour, std::string_view InName) {
-  InTour.StopAfter(Settle, InName);
+  InTour.Film(1, "cards_dealt");
+  InTour.StopAfter(0.2f, InName);
   InTour.Game.Tap(*Screen().AbilitySelect->Entries.front()->MyButton);
+  InTour.Film(1, "card_picked");
   WaitFor(InTour, *Screen().AbilitySelect, /*bOpen=*/false);
 }
 
@@ -69,7 +74,8 @@ void OpenChest(Tour& InTour) {
   Screen().ToggleAbilityBonusPanel(true, Run().PlayerCtr->GetBonusAbilities());
   InTour.StopAfter(Settle, "chest_closed");
   InTour.Game.Tap(*chest.OpenButton);
-  InTour.StopAfter(Settle, "chest_open");
+  InTour.Film(1.2f, "chest_opening");
+  InTour.StopAfter(0.3f, "chest_open");
   InTour.Game.Tap(*chest.AdButton);
   WaitFor(InTour, chest, /*bOpen=*/false);
 }
@@ -85,6 +91,10 @@ void DeclineRating(Tour& InTour) {
   const auto prompt = [] { return TheGameMode::Screens()->Object().GetComponentInChildren<UIRateUs>(); };
   InTour.Game.StepUntil("the request for a rating", prompt);
   InTour.Game.Tap(*prompt()->NoButton);
+}
+
+bool IsInView(const Unit* InUnit) {
+  return InUnit && ExtensionMethods::IsOnScreen(*host::Camera::Main(), InUnit->Position());
 }
 
 /// The bot plays, and is kept alive, until the game is running and the condition holds.
@@ -148,7 +158,7 @@ void TourDebugPanels(Tour& InTour) {
 }
 
 void TourFights(Tour& InTour) {
-  constexpr int Crowd = 80;
+  constexpr int Crowd = 40;
   InTour.Arrive();
   InTour.Game.ReachRun();
   Bot bot(Bot::EStyle::kite, 0);
@@ -157,14 +167,16 @@ void TourFights(Tour& InTour) {
   InTour.Stop("fight_early");
 
   FightUntil(InTour, bot, "a crowd", [] {
-    const float stage = Run().State->StageProgress();
-    return (stage > 0.6f && Run().EnemiesController->TotalActiveEnemies() >= Crowd) || stage > 0.95f;
+    return std::ranges::count_if(Run().EnemiesController->Enemies, IsInView) >= Crowd ||
+           Run().State->StageProgress() > 0.95f;
   });
   InTour.Stop("fight_crowded");
 
-  FightUntil(InTour, bot, "the boss", [] {
+  // A hero who keeps away would keep the boss out of the picture.
+  Bot bait(Bot::EStyle::idle, 0);
+  FightUntil(InTour, bait, "the boss", [] {
     const EnemyUnit* boss = Run().EnemiesController->BossUnit;
-    return boss && glm::distance(boss->Position(), TheGameMode::Player()->Position()) < 6;
+    return boss && glm::distance(boss->Position(), TheGameMode::Player()->Position()) < 4.5f;
   });
   InTour.Stop("fight_boss");
 }

@@ -21,3 +21,12 @@ void Tour::StopAfter(float InSeconds, std::string_view InName) {
   Game.Advance(InSeconds);
   Stop(InName);
 }
+
+void Tour::Film(float InSeconds, std::string_view InName) {
+  constexpr int PictureCount = 10;
+  if (Folder) std::filesystem::create_directories(*Folder / "motion");
+  for (int i = 0; i < PictureCount; ++i) {
+    Game.Advance(InSeconds / PictureCount);
+    if (Folder) Game.SavePicture(*Folder / "motion" / fmt::format("{}_{}.png", InName, i));
+  }
+}

@@ -23,6 +23,8 @@ class Tour {
   void Stop(std::string_view InName);
   /// The same, once what has just begun to move has settled.
   void StopAfter(float InSeconds, std::string_view InName);
+  /// Lets the time pass, and writes ten pictures of it to "motion", by which a movement can be judged.
+  void Film(float InSeconds, std::string_view InName);
 
  private:
   Constants::Lang Language;
