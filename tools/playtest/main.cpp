@@ -27,6 +27,9 @@ constexpr Command Commands[] = {
 
     {"tour", "DIR [--language en|ru] [--only LEG]", "Writes a picture of every screen, panel and kind of fight.",
      TakeTour},
+    {"crowd", "N [--draw]", "Times frames in which N enemies press on the hero.", Crowd},
+    {"monkey", "[--minutes M]", "Touches, resizes, suspends and sets the clock at random.", Monkey},
+    {"kill", "[--times N]", "Kills the game while it earns and spends, and checks each restart's books.", Kill},
 };
 
 int PrintUsage(std::string_view InProblem) {

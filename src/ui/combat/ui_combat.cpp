@@ -75,6 +75,8 @@ void UICombat::ToggleAbilityBonusPanel(bool bShow,
 
 void UICombat::ToggleCombatPausePanel(bool bOn) {
   if (!bOn) return CombatPause->Hide();
+  // Over an ended run it would lead nowhere, and could follow the player into the lobby with the clock stopped.
+  if (!TheGameMode::Run() || TheGameMode::Run()->IsOver()) return;
   TogglePause(true);
   CombatPause->Show();
 }

@@ -16,6 +16,7 @@ void UIMoveHintPanel::Show() {
 }
 
 void UIMoveHintPanel::OnPointerDown(const host::PointerEvent& InEvent) {
+  ++FingersDown;
   UICombat::TogglePause(false);
   MoveHint->SetActive(false);
   MyJoystick->OnPointerDown(InEvent);
@@ -25,7 +26,6 @@ void UIMoveHintPanel::OnPointerDrag(const host::PointerEvent& InEvent) { MyJoyst
 
 void UIMoveHintPanel::OnPointerUp(const host::PointerEvent& InEvent) {
   MyJoystick->OnPointerUp(InEvent);
-  // With the hint on, the game has paused again since this thumb came down, and only the overlay can resume it. While
-  // the stick is held, this was a second finger, and hiding would cancel the first.
-  if (!MoveHint->IsActiveSelf() && !MyJoystick->IsHeld()) Object().SetActive(false);
+  // With the hint on, the game has paused again since this thumb came down, and only the overlay can resume it.
+  if (--FingersDown == 0 && !MoveHint->IsActiveSelf()) Object().SetActive(false);
 }

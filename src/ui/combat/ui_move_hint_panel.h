@@ -24,4 +24,8 @@ class UIMoveHintPanel : public host::Behaviour, public host::PointerListener {
   void OnPointerDrag(const host::PointerEvent& InEvent) override;
   void OnPointerUp(const host::PointerEvent& InEvent) override;
   bool FollowsDrags() const override { return true; }
+
+ private:
+  /// Hiding the overlay under a second finger would cancel the one that steers.
+  int FingersDown = 0;
 };

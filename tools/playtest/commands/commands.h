@@ -9,3 +9,6 @@ int Check(Arguments& InArguments);
 int Play(Arguments& InArguments);
 
 int TakeTour(Arguments& InArguments);
+int Crowd(Arguments& InArguments);
+int Monkey(Arguments& InArguments);
+int Kill(Arguments& InArguments);

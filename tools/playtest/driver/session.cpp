@@ -52,8 +52,8 @@ Session::~Session() {
 }
 
 void Session::OnLog(host::ELogLevel InLevel, std::string_view InMessage) {
-  // The horde goes on for a moment after a run has ended, and may still kill the hero. That is normal play.
-  if (InLevel != host::ELogLevel::Error || InMessage.starts_with("Something went wrong here: GameState:END")) return;
+  const auto begins = [&](const std::string& InNormal) { return InMessage.starts_with(InNormal); };
+  if (InLevel != host::ELogLevel::Error || std::ranges::any_of(NormalErrors, begins)) return;
   ++ErrorCount;
   host::PrintLog(InLevel, InMessage);
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/core/calendar.h"
 #include "host/core/log.h"
@@ -37,6 +38,8 @@ class Session {
   /// The calendar clock. It moves with the frames, and may be set.
   host::DateTime Now = std::chrono::sys_days(std::chrono::year(2030) / 6 / 15) + std::chrono::hours(12);
   int ErrorCount = 0;
+  /// The beginnings of the errors that do not count. The horde may still kill the hero just after a run has ended.
+  std::vector<std::string> NormalErrors{"Something went wrong here: GameState:END"};
 
   explicit Session(const SessionSettings& InSettings);
   ~Session();
