@@ -31,6 +31,8 @@
 #include "ui/lobby/ui_lobby.h"
 #include "ui/lobby/ui_lobby_upgrade_button.h"
 #include "ui/lobby/ui_offline_income.h"
+#include "ui/lobby/ui_user_units.h"
+#include "ui/settings/ui_lobby_settings_panel.h"
 #include "ui/shared/soft_currency.h"
 #include "ui/shared/ui_reward_panel.h"
 #include "ui/ui_game.h"
@@ -38,6 +40,28 @@
 namespace {
 
 bool IsOpen(const host::Behaviour& InPanel) { return InPanel.Object().IsActiveInHierarchy(); }
+
+/// True when the panel is open. The tap misses while something else covers the button.
+bool Answer(const host::Behaviour& InPanel, const host::Behaviour& InButton) {
+  if (IsOpen(InPanel)) Hands::Tap(InButton);
+  return IsOpen(InPanel);
+}
+
+/// True when any of the panels outside the run's screen is open.
+bool AnswerOuterPanels(const UIGame& InScreens) {
+  const UILobby& lobby = *InScreens.Lobby;
+  bool bAnyOpen = Answer(*InScreens.RewardPanel, *InScreens.RewardPanel->OkButton);
+  bAnyOpen |= Answer(*lobby.OfflineIncome, *lobby.OfflineIncome->OKButton);
+  bAnyOpen |= Answer(*lobby.Settings, *lobby.Settings->CloseButton);
+  bAnyOpen |= Answer(*lobby.UserUnits, *lobby.UserUnits->CloseButton);
+  for (const UIRateUs* prompt : InScreens.Object().GetComponentsInChildren<UIRateUs>())
+    bAnyOpen |= Answer(*prompt, *prompt->NoButton);
+  return bAnyOpen;
+}
+
+bool HasOutstayed(const CombatGameStateController& InRun) {
+  return InRun.State->ElapsedTime >= Bot::LongestRunSeconds && !InRun.IsOver();
+}
 
 /// Taps the button that content has bound to a method.
 bool TapButtonThatCalls(std::string_view InMethod) {
@@ -66,10 +90,8 @@ void Bot::Act() {
 
   bDoneInLobby = false;
   const auto* ads = dynamic_cast<const host::LocalAdvertising*>(host::Advertising::Find());
-  const auto* rateUs = screens->Object().GetComponentInChildren<UIRateUs>();
-  if (rateUs || (ads && ads->IsShowing())) {
+  if ((ads && ads->IsShowing()) || AnswerOuterPanels(*screens)) {
     Thumbs.LetGo();
-    if (rateUs) Hands::Tap(*rateUs->NoButton);
   } else if (TheGameMode::Run()) {
     ActInRun(*screens->Combat);
   } else if (TheGameMode::InLobby()) {
@@ -81,9 +103,6 @@ bool Bot::PressStart() { return TapButtonThatCalls("Combat"); }
 
 void Bot::ActInLobby(const UIGame& InScreens) {
   Thumbs.LetGo();
-  if (IsOpen(*InScreens.RewardPanel) && Hands::Tap(*InScreens.RewardPanel->OkButton)) return;
-  if (IsOpen(*InScreens.Lobby->OfflineIncome) && Hands::Tap(*InScreens.Lobby->OfflineIncome->OKButton)) return;
-  if (IsOpen(*InScreens.RewardPanel) || IsOpen(*InScreens.Lobby->OfflineIncome)) return;
   if (!TheGameMode::InLobby()->TrophyRoad->Data->UnclaimedReward.empty()) return;
 
   const UILobbyUpgradeButton* upgrade = CheapestAffordableUpgrade(InScreens);
@@ -95,7 +114,7 @@ void Bot::ActInRun(const UICombat& InScreen) {
   const CombatGameStateController& run = *TheGameMode::Run();
   if (AnswerPanel(InScreen)) return Thumbs.LetGo();
 
-  if (run.State->ElapsedTime >= LongestRunSeconds && !run.IsOver() && host::Clock::Get().TimeScale > 0) {
+  if (HasOutstayed(run) && host::Clock::Get().TimeScale > 0) {
     Thumbs.LetGo();
     TapButtonThatCalls("OpenPausePanel");
     return;
@@ -106,17 +125,14 @@ void Bot::ActInRun(const UICombat& InScreen) {
 }
 
 bool Bot::AnswerPanel(const UICombat& InScreen) {
-  const auto answer = [](const host::Behaviour& InPanel, const host::Behaviour& InButton) {
-    if (IsOpen(InPanel)) Hands::Tap(InButton);
-    return IsOpen(InPanel);
-  };
   const UIAbilityBonusPanel& chest = *InScreen.AbilityBonus;
-  if (IsOpen(*InScreen.AbilitySelect)) PickCard(*InScreen.AbilitySelect);
-  return IsOpen(*InScreen.AbilitySelect) ||
-         answer(chest, IsOpen(*chest.CloseButton) ? *chest.CloseButton : *chest.OpenButton) ||
-         answer(*InScreen.CombatEnd, *InScreen.CombatEnd->ContinueButton) ||
-         answer(*InScreen.RevivePanel, *InScreen.RevivePanel->NoButton) ||
-         answer(*InScreen.CombatPause, *InScreen.CombatPause->ExitButton);
+  const UICombatPausePanel& pause = *InScreen.CombatPause;
+  bool bAnyOpen = IsOpen(*InScreen.AbilitySelect);
+  if (bAnyOpen) PickCard(*InScreen.AbilitySelect);
+  bAnyOpen |= Answer(chest, IsOpen(*chest.CloseButton) ? *chest.CloseButton : *chest.OpenButton);
+  bAnyOpen |= Answer(*InScreen.RevivePanel, *InScreen.RevivePanel->NoButton);
+  bAnyOpen |= Answer(pause, HasOutstayed(*TheGameMode::Run()) ? *pause.ExitButton : *pause.ContinueButton);
+  return Answer(*InScreen.CombatEnd, *InScreen.CombatEnd->ContinueButton) || bAnyOpen;
 }
 
 void Bot::PickCard(const UIAbilitySelectionPanel& InPanel) {
