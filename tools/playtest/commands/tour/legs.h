@@ -8,3 +8,4 @@ void TourLobby(Tour& InTour);
 void TourRunPanels(Tour& InTour);
 void TourDebugPanels(Tour& InTour);
 void TourFights(Tour& InTour);
+void TourCast(Tour& InTour);

@@ -19,10 +19,8 @@ struct Leg {
 };
 
 constexpr Leg Legs[] = {
-    {"lobby", TourLobby},
-    {"panels", TourRunPanels},
-    {"debug", TourDebugPanels, /*bDebug=*/true},
-    {"fights", TourFights},
+    {"lobby", TourLobby},   {"panels", TourRunPanels}, {"debug", TourDebugPanels, /*bDebug=*/true},
+    {"fights", TourFights}, {"cast", TourCast},
 };
 
 Constants::Lang TakeLanguage(Arguments& InArguments) {

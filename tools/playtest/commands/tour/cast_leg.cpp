@@ -1,0 +1,124 @@
+#include <fmt/format.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "combat/enemies/combat_enemies_controller.h"
+#include "combat/enemies/enemy_unit.h"
+#include "combat/pickups/combat_pickup_spawner.h"
+#include "combat/pickups/experience_pickups_controller.h"
+#include "combat/player/player_unit.h"
+#include "combat/run/combat_game_state_controller.h"
+#include "combat/visuals/player_unit_visual.h"
+#include "host/scene/scene_object.h"
+#include "playtest/commands/tour/legs.h"
+#include "playtest/commands/tour/tour.h"
+#include "playtest/driver/bot.h"
+#include "playtest/driver/hands.h"
+#include "shell/config/configs.h"
+#include "shell/config/units_config.h"
+#include "shell/constants.h"
+#include "shell/profile/user_controller.h"
+#include "shell/the_game_mode.h"
+
+namespace {
+
+/// Long enough for a model to load and to finish its punch.
+constexpr float Settle = 0.7f;
+
+CombatGameStateController& Run() { return *TheGameMode::Run(); }
+
+/// Place InIndex of InCount, evenly round the hero.
+host::Vec3 AroundHero(std::size_t InIndex, std::size_t InCount, float InRadius) {
+  const float angle = glm::radians(360.f * (static_cast<float>(InIndex) + 0.5f) / static_cast<float>(InCount));
+  return TheGameMode::Player()->Position() + host::Vec3(std::sin(angle), std::cos(angle), 0) * InRadius;
+}
+
+/// Nothing spawns in it by itself.
+void ReachEmptyRun(Tour& InTour) {
+  InTour.Game.ReachRun();
+  Run().EnemiesController->DontSpawnDelayInSeconds = 1000;
+  Run().PickupSpawner->OverallPickupsLimit = 0;
+}
+
+void LeaveRun(Tour& InTour) {
+  Run().CombatOver(CombatResultData::EResult::EXIT);
+  Bot bot(Bot::EStyle::idle, 0);
+  InTour.Game.StepUntil("the lobby", [&] {
+    bot.Act();
+    return TheGameMode::InLobby() && bot.IsDoneInLobby();
+  });
+  InTour.Game.Advance(2);
+}
+
+/// In the lobby, and on the move with every gun at its largest.
+void ShowHero(Tour& InTour, const char* InUnitID) {
+  InTour.Game.ChooseHero(InUnitID);
+  InTour.StopAfter(Settle, fmt::format("hero_{}", InUnitID));
+
+  ReachEmptyRun(InTour);
+  auto& visual = dynamic_cast<PlayerUnitVisual&>(*TheGameMode::Player()->Visual);
+  for (const char* gun : {"AB_GUN", "AB_LASER", "AB_GRENADE", "AB_MELEE"}) visual.EquipGun(gun, 4);
+  Hands thumbs;
+  thumbs.Steer({-0.7f, -0.7f});
+  InTour.StopAfter(Settle, fmt::format("hero_{}_armed", InUnitID));
+  thumbs.LetGo();
+  LeaveRun(InTour);
+}
+
+void ShowPickups(Tour& InTour) {
+  using namespace Constants::Pickups;
+  constexpr std::string_view Kinds[] = {RES_SOFT, XP_MAGNET, ABILITY_BONUS, KILL_ALL_ENEMIES, FREEZE_ALL_ENEMIES, HEAL};
+  constexpr std::size_t Count = std::size(Kinds);
+  for (std::size_t i = 0; i < Count; ++i) {
+    Run().PickupSpawner->SpawnPickup(CombatPickupSpawner::GetPickupAddressablePath(Kinds[i]), AroundHero(i, Count, 4));
+    Run().EnemiesController->XPController->SpawnXPPickup(AroundHero(i, Count, 6));
+  }
+  InTour.StopAfter(Settle, "pickups");
+}
+
+void ShowEnemies(Tour& InTour) {
+  std::vector<const UnitData*> kinds;
+  for (const UnitData& unit : Configs::I().Units->Data) {
+    if (unit.UID.starts_with("E_")) kinds.push_back(&unit);
+  }
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (EnemyUnit* enemy = Run().EnemiesController->SpawnEnemy(*kinds[i]))
+      enemy->Object().SetPosition(AroundHero(i, kinds.size(), 5));
+  }
+  InTour.StopAfter(Settle, "enemies");
+  Run().EnemiesController->AddEffectToEnemies("EF_SPEED_SET0");
+  InTour.StopAfter(0.3f, "enemies_frozen");
+}
+
+/// The boss and the ground that the profile's wins have brought.
+void ShowBoss(Tour& InTour, std::string_view InGround) {
+  ReachEmptyRun(InTour);
+  InTour.Stop(fmt::format("ground_{}", InGround));
+  Unit* boss = Run().EnemiesController->SpawnBossPlease();
+  if (!boss) throw std::runtime_error("No boss came");
+  boss->Object().SetPosition(TheGameMode::Player()->Position() + host::Vec3(1, 7, 0));
+  InTour.StopAfter(2 * Settle, fmt::format("boss_{}", boss->ID));
+}
+
+}  // namespace
+
+void TourCast(Tour& InTour) {
+  InTour.Arrive();
+  for (const char* hero : {"P_SPIDER_1", "P_BUGGY_1", "P_TANK_1", "P_BIPED_1"}) ShowHero(InTour, hero);
+  InTour.Game.ChooseHero("P_SPIDER_1");
+
+  for (const auto show : {ShowPickups, ShowEnemies}) {
+    ReachEmptyRun(InTour);
+    show(InTour);
+    LeaveRun(InTour);
+  }
+
+  for (const char* ground : {"sand", "meadow", "frost"}) {
+    ShowBoss(InTour, ground);
+    TheGameMode::Profile()->UpdateIntStat(Constants::UserStats::TotalWins, 1);
+    LeaveRun(InTour);
+  }
+}
