@@ -39,7 +39,8 @@ void ClaimRewards(Tour& InTour) {
       {Constants::Inventory::Type_Resource, Constants::Inventory::UID_TROPHY_ROAD, (thirdLevel.x + thirdLevel.y) / 2});
   TheGameMode::Run()->CombatExit();
   InTour.Game.Tap(*TheGameMode::CombatScreen()->CombatEnd->ContinueButton);
-  InTour.StopAfter(0.7f, "road_claiming");
+  InTour.Film(1.2f, "lobby_return");
+  InTour.Stop("road_claiming");
 
   const UIRewardPanel& panel = *TheGameMode::Screens()->RewardPanel;
   for (const char* name : {"reward_1", "reward_2", "reward_3"}) {
