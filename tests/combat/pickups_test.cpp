@@ -107,4 +107,16 @@ TEST_F(Pickups, CollectingOneRestartsItsDelayAndLeavingItBehindDoesNot) {
   }
 }
 
+TEST_F(Pickups, NoneComesAfterTheRunHasEnded) {
+  for (const float secondsBeforeTheEnd : {0.5f, 0.99f}) {
+    StartRunWithPickups();
+    ChangeHealth(Hero(), -60);
+    Advance(secondsBeforeTheEnd);
+    Spawner().EndPlay();
+    Advance(3);
+    EXPECT_TRUE(host::Scene::Get().FindComponents<Pickup>().empty()) << secondsBeforeTheEnd << " s into the wait";
+    Mode().Lobby();
+  }
+}
+
 }  // namespace

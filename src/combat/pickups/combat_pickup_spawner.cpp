@@ -40,6 +40,8 @@ void CombatPickupSpawner::EndPlay() {
 host::Task CombatPickupSpawner::SpawnTask() {
   while (IsEnabled()) {
     co_await host::Delay(TickSeconds, MyCombatController->CToken());
+    // The run may have ended during the wait, and what comes after its end would lie on into the next run.
+    if (!IsEnabled()) co_return;
     const std::string_view id = GetPickupToSpawn();
     if (!id.empty()) SpawnPickup(GetPickupAddressablePath(id), GetPickupPos());
   }
@@ -73,7 +75,9 @@ host::Task CombatPickupSpawner::SpawnPickup(std::string InAddressablePath, host:
       co_await host::Instantiate(InAddressablePath, PickupsParent, MyCombatController->CToken());
   if (!object) co_return;
 
-  if (Pickup* pickup = object->GetComponent<Pickup>()) {
+  if (!IsEnabled()) {
+    ExtensionMethods::CustomDestroy(object);
+  } else if (Pickup* pickup = object->GetComponent<Pickup>()) {
     TogglePickup(pickup, true);
     object->SetPosition(InPos);
   } else {
