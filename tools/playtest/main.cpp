@@ -30,6 +30,8 @@ constexpr Command Commands[] = {
     {"crowd", "N [--draw]", "Times frames in which N enemies press on the hero.", Crowd},
     {"monkey", "[--minutes M]", "Touches, resizes, suspends and sets the clock at random.", Monkey},
     {"kill", "[--times N]", "Kills the game while it earns and spends, and checks each restart's books.", Kill},
+    {"weapons", "[--enemies N] [--seconds S] [--only UID]",
+     "Prints each weapon's damage per second by level, against the same crowd.", MeasureWeapons},
 };
 
 int PrintUsage(std::string_view InProblem) {

@@ -12,3 +12,4 @@ int TakeTour(Arguments& InArguments);
 int Crowd(Arguments& InArguments);
 int Monkey(Arguments& InArguments);
 int Kill(Arguments& InArguments);
+int MeasureWeapons(Arguments& InArguments);

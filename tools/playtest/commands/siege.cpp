@@ -1,0 +1,46 @@
+#include "playtest/commands/siege.h"
+
+#include <cmath>
+
+#include "abilities/attributes/attribute.h"
+#include "abilities/attributes/attribute_modifier.h"
+#include "abilities/attributes/attribute_set.h"
+#include "abilities/combat_ability_system.h"
+#include "combat/enemies/combat_enemies_controller.h"
+#include "combat/enemies/enemy_unit.h"
+#include "combat/pickups/combat_pickup_spawner.h"
+#include "combat/pickups/pickup.h"
+#include "combat/player/player_perception.h"
+#include "combat/player/player_unit.h"
+#include "combat/run/combat_game_state_controller.h"
+#include "combat/units/unit_data.h"
+#include "framework/core/extension_methods.h"
+#include "host/physics/collider.h"
+#include "host/scene/scene.h"
+#include "host/scene/scene_object.h"
+#include "shell/config/configs.h"
+#include "shell/config/units_config.h"
+
+std::vector<host::Ref<EnemyUnit>> Besiege(CombatGameStateController& InRun, int InCount) {
+  constexpr float GoldenAngle = 2.39996f;
+  const auto radiusOf = [](int InIndex) { return 0.69f * std::sqrt(static_cast<float>(InIndex) + 8); };
+
+  PlayerUnit& hero = *InRun.GetPlayerUnit();
+  InRun.AbilitySystem->EndPlay();
+  InRun.PickupSpawner->EndPlay();
+  for (Pickup* pickup : host::Scene::Get().FindComponents<Pickup>()) ExtensionMethods::CustomDestroy(pickup->Object());
+  InRun.EnemiesController->DontSpawnDelayInSeconds = 9999;
+  hero.Attributes->ApplyAttributeModifier({Attribute::EType::ARMOR, AttributeModifier::EModifierType::SET, 1});
+  hero.MyPerception->Object().GetComponent<host::CircleCollider>()->Radius += radiusOf(InCount);
+
+  std::vector<host::Ref<EnemyUnit>> enemies;
+  const UnitData& grunt = *Configs::I().Units->Get("E_GRUNT");
+  for (int i = 0; i < InCount; ++i) {
+    const float angle = GoldenAngle * static_cast<float>(i);
+    if (EnemyUnit* enemy = InRun.EnemiesController->SpawnEnemy(grunt)) {
+      enemy->Object().SetPosition(hero.Position() + radiusOf(i) * host::Vec3(std::cos(angle), std::sin(angle), 0));
+      enemies.emplace_back(enemy);
+    }
+  }
+  return enemies;
+}
