@@ -62,7 +62,11 @@ bool Ability_Gun::Activate(EffectsController& InEffects) {
   return bFired;
 }
 
-bool Ability_MoveRequired::IsOwnerSteered() const { return MyOwner && !host::IsZero(MyOwner->Movement->MoveInput); }
+bool Ability_MoveRequired::IsOwnerSteered() const {
+  // An input shorter than 1e-5 counts as none: the threshold is that length squared, in single precision.
+  constexpr float NoInput = 1e-5f * 1e-5f;
+  return MyOwner && host::SqrLength(MyOwner->Movement->MoveInput) >= NoInput;
+}
 
 void Ability_MoveDistanceRequired::OnAdd(Unit& InUnit) {
   Ability_MoveRequired::OnAdd(InUnit);
