@@ -98,13 +98,17 @@ TEST_F(Pooling, TheFirstEntryOfATagWinsAndFaultyEntriesYieldNothing) {
   WriteContent("more.json",
                R"({"Pools": [{"Tag": "a", "Prefab": "b.json", "Size": 1}, {"Prefab": "b.json", "Size": 1}]})");
   SpawnPools(R"({"Prefab": "a.json", "Size": 1}, {"Prefab": "plain.json", "Size": 1},
-                {"Tag": "NoTemplates", "Size": 3}, {"Tag": "NoSize", "Prefab": "a.json", "Size": 0})",
+                {"Tag": "NoTemplates", "Size": 3}, {"Tag": "NoSize", "Prefab": "a.json", "Size": 0},
+                {"Tag": "a", "Prefab": "plain.json", "Size": 1}, {"Tag": "Plain", "Prefab": "plain.json", "Size": 0})",
              R"(, "PoolLists": ["more.json"])");
-  EXPECT_THAT(TakeErrors(), ElementsAre("[ERROR] Missing PoolObject component! plain"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("[ERROR] Missing PoolObject component! plain", "[ERROR] Missing PoolObject component! a",
+                          "[ERROR] Missing PoolObject component! Plain"));
 
   EXPECT_EQ(TheObjectPool::Get("a")->Name, "a");
   EXPECT_TRUE(TheObjectPool::Has("b"));
   EXPECT_TRUE(TheObjectPool::Has("NoTemplates"));
+  EXPECT_FALSE(TheObjectPool::Has("Plain"));
   for (const char* tag : {"NoTemplates", "NoSize", "", "plain"}) EXPECT_EQ(TheObjectPool::Get(tag), nullptr) << tag;
   EXPECT_THAT(TakeErrors(), ElementsAre("Pools [ERROR] Unable to Find Pool with TAG: plain"));
 }

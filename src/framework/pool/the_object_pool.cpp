@@ -14,6 +14,16 @@ Pool EntryFor(const host::Template& InPrefab, int InAmount, Pool::ResizePolicy I
   return {.Tag = InPrefab.RootName(), .Prefabs = {&InPrefab}, .Size = InAmount, .Resize = InResize};
 }
 
+/// Looks at a copy, which runs none of its hooks and is gone again at once.
+bool CarriesPoolObject(const host::Template* InPrefab) {
+  host::SceneObject* copy = InPrefab ? InPrefab->InstantiateInactive() : nullptr;
+  const bool bCarries = copy && copy->GetComponent<PoolObject>();
+  if (copy) copy->DestroyNow();
+  return bCarries;
+}
+
+void LogMissingPoolObject(std::string_view InTag) { host::LogError("[ERROR] Missing PoolObject component! {}", InTag); }
+
 }  // namespace
 
 void TheObjectPool::Describe(host::Fields& InFields) {
@@ -100,11 +110,16 @@ void TheObjectPool::Init() {
 }
 
 void TheObjectPool::Build(const Pool& InEntry) {
-  if (PoolDict.contains(InEntry.Tag)) return;
+  // Filling checks the first template by the first object that it makes. An entry that makes none, because it is
+  // passed over or stays empty, is checked all the same.
+  const bool bTaken = PoolDict.contains(InEntry.Tag);
+  const bool bFills = !bTaken && InEntry.Size > 0 && !InEntry.Tag.empty();
+  if (!bFills && !InEntry.Prefabs.empty() && !CarriesPoolObject(InEntry.Prefabs.front()))
+    return LogMissingPoolObject(InEntry.Tag);
+  if (bTaken) return;
 
   auto pool = std::make_unique<GOPool>(InEntry);
-  if (!pool->Fill(InEntry.Size, Object()))
-    return host::LogError("[ERROR] Missing PoolObject component! {}", InEntry.Tag);
+  if (!pool->Fill(InEntry.Size, Object())) return LogMissingPoolObject(InEntry.Tag);
   PoolDict.emplace(InEntry.Tag, std::move(pool));
 }
 

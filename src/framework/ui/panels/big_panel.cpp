@@ -40,9 +40,11 @@ void BigPanel::OnShowFinish() {
 }
 
 void BigPanel::OnCloseStart() {
+  // Those who hear of the close find the panel already deaf to touches.
+  if (CGroup) {
+    CGroup->bTakesInput = false;
+    host::TweenAlpha(*CGroup, 0, FadeSeconds).OnComplete([this] { OnCloseFinish(); });
+  }
   Panel::OnCloseStart();
-  if (!CGroup) return OnCloseFinish();
-
-  CGroup->bTakesInput = false;
-  host::TweenAlpha(*CGroup, 0, FadeSeconds).OnComplete([this] { OnCloseFinish(); });
+  if (!CGroup) OnCloseFinish();
 }
