@@ -29,8 +29,6 @@ struct FLootBox {
   /// How many rewards one opening draws.
   int RewardAmount = 0;
 
-  /// A copy of the box; an empty one for none.
-  static FLootBox CopyOf(const FLootBox* InOther) { return InOther ? *InOther : FLootBox(); }
   static bool IsEmpty(const std::optional<FLootBox>& InBox) { return !InBox || InBox->UID.empty(); }
 
   void Describe(host::Fields& InFields);

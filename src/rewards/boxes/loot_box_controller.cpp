@@ -209,7 +209,7 @@ void LootBoxController::InitPlayerBoxes() {
   PlayerBoxes->SimultaneousOpeningBoxesCount = Data->StoreSettings.SimultaneousOpeningBoxesCount;
   EventOnInitDone.Raise(*PlayerBoxes);
 
-  for (int i = 0; PlayerBoxes && i < std::ssize(PlayerBoxes->Slots); ++i) {
+  for (int i = 0; i < std::ssize(PlayerBoxes->Slots); ++i) {
     const std::optional<FLootBox>& box = PlayerBoxes->Slots[i];
     if (IsSupplyBox(box) && (box->State == EState::NONE || box->State == EState::IDLE)) StartOpen(i);
   }
