@@ -8,6 +8,8 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmpxx gmp)
 find_path(ORDERED_MAP_INCLUDE_DIR tsl/ordered_map.h REQUIRED)
 
 find_package(GTest REQUIRED)

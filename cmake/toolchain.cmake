@@ -30,10 +30,15 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
-# Gives a target every source file below the folders, and the library headers that nearly all of them include.
+# Gives a target every source file below the folders, but for those below the folders after EXCEPT, and the library
+# headers that nearly all of them include.
 function(add_sources_below target)
-  foreach(folder IN LISTS ARGN)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCEPT")
+  foreach(folder IN LISTS arg_UNPARSED_ARGUMENTS)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    foreach(excepted IN LISTS arg_EXCEPT)
+      list(FILTER sources EXCLUDE REGEX "/${excepted}/")
+    endforeach()
     target_sources(${target} PRIVATE ${sources})
   endforeach()
   target_precompile_headers(${target} PRIVATE

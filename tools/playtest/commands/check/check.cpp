@@ -114,11 +114,13 @@ void CheckRewardsAndSpawns(const Configs& InConfigs, const References& InRefer) 
   }
 }
 
-/// By now everything that the game can reach has been loaded, so what is left is either dead or unchecked.
+/// By now everything that the game can reach has been loaded, so what is left is either dead or unchecked. The reward
+/// modules' content is for no game flow to reach: their own tests load it.
 void CheckNothingIsLeftOver() {
   const host::Assets& assets = host::Assets::Get();
   for (const std::string& path : assets.List("")) {
-    if (path != "catalog.json" && !path.starts_with("locale/") && !assets.WasAskedFor(path))
+    if (path != "catalog.json" && !path.starts_with("locale/") && !path.starts_with("rewards/") &&
+        !assets.WasAskedFor(path))
       host::LogError("{}: nothing uses this file", path);
   }
 }
