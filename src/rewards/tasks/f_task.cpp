@@ -1,0 +1,38 @@
+#include "rewards/tasks/f_task.h"
+
+#include <fmt/format.h>
+
+#include "host/core/fields.h"
+
+namespace {
+
+/// An enumerator that is written as its number, and read as its number or its name.
+template <class E>
+struct SavedAsNumber {
+  E& Value;
+
+  void DescribeValue(host::Fields& InFields) {
+    if (InFields.IsReading()) return InFields.Value(Value);
+    int number = static_cast<int>(Value);
+    InFields.Value(number);
+  }
+};
+
+}  // namespace
+
+void FTask::Describe(host::Fields& InFields) {
+  SavedAsNumber<EState> state{State};
+  SavedAsNumber<EDifficulty> difficulty{Difficulty};
+  InFields("Index", Index);
+  InFields.Required("UID", UID);
+  InFields("ImplUID", ImplUID);
+  InFields("State", state);
+  InFields("Difficulty", difficulty);
+  InFields("Progress", Progress);
+  InFields("Reward", Reward);
+}
+
+std::string FTask::ToString() const {
+  return fmt::format("FTask [ {} {} {} {} {} ]", Index, UID, host::NameOf(State), host::NameOf(Difficulty),
+                     Progress ? Progress->ToString() : "no progress");
+}
