@@ -65,9 +65,10 @@ class ServerConnection : public host::Behaviour {
   std::string SERVER_URL() const;
 
   // A request sends nothing when OFFLINE, nor without a token when it asks for one. A connection failure is logged and
-  // gives the callback none, or else sets `IsNetworkError`; an HTTP error status is logged and gives nothing. The body
-  // of a success goes to the callback, or else to `Data`. Either may be null. InUri is added to the base address as it
-  // stands.
+  // gives the callback none, or else sets `IsNetworkError`; an HTTP error status, a redirect among them, is logged and
+  // gives nothing. The body of a success goes to the callback, or else to `Data`. Either may be null; the record is
+  // shared, since the request outlives the call. InUri is added to the base address as it stands. A request that would
+  // carry the token anywhere but to an https base address with a path is refused, as a connection failure.
   virtual host::Routine GetRequest(std::string InUri, std::string InApiVersion, bool bSendToken,
                                    RequestResultCallback InCallback, std::shared_ptr<ResponseData> InResponseData);
   /// Without a body, it sends no token either.
