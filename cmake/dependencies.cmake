@@ -13,3 +13,5 @@ pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmpxx gmp)
 find_path(ORDERED_MAP_INCLUDE_DIR tsl/ordered_map.h REQUIRED)
 
 find_package(GTest REQUIRED)
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

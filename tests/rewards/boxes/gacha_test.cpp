@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "rewards/boxes/components.h"
 #include "rewards/boxes/gacha_box.h"
 #include "rewards/boxes/gacha_config_so.h"
+#include "rewards/components.h"
 #include "support/host_test.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST_F(GachaBoxes, ThePossibleRewardsNameEachRewardOnceWithItsWidestRange) {
 class Gachas : public HostTest {
  protected:
   Gachas() {
-    RegisterBoxesComponents(Settings.Components);
+    RegisterRewardsComponents(Settings.Components);
     WriteContent("gacha.json", R"({
       "Boxes": [
         {"BoxUID": "ONE", "RewardsList": [{"Item": {"Type": "Resource", "UID": "SOFT", "Amount": 1}, "Weight": 1}]},

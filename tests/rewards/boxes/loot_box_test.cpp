@@ -2,9 +2,9 @@
 #include "framework/persistence/xor_encryption.h"
 #include "host/core/clock.h"
 #include "host/services/store.h"
-#include "rewards/boxes/components.h"
 #include "rewards/boxes/gacha.h"
 #include "rewards/boxes/loot_box_controller.h"
+#include "rewards/components.h"
 #include "support/host_test.h"
 
 namespace {
@@ -42,7 +42,7 @@ Item Coins(int InAmount) { return {"Resource", "SOFT", InAmount}; }
 class LootBoxes : public HostTest {
  protected:
   LootBoxes() {
-    RegisterBoxesComponents(Settings.Components);
+    RegisterRewardsComponents(Settings.Components);
     WriteContent("gacha.json", R"({"Boxes": [{"BoxUID": "COINS", "RewardsList": [
       {"Item": {"Type": "Resource", "UID": "SOFT", "Amount": 10, "MaxAmount": 10}, "Weight": 1}]}]})");
     WriteLayout(DefaultSlots);
