@@ -47,8 +47,14 @@ await window_named Rivetstorm
 await test -e data/prefs.db
 refuses 1 "data" "$game" --data-dir data
 game_window=$(window_named Rivetstorm)
+# The first lobby's start button, pressed until the lobby takes touches: the run begins, as the analytics record.
+for _ in $(seq 60); do
+  click "$game_window" 270 845
+  grep -qs '"event":"combat_start"' data/analytics.jsonl && break
+  sleep 0.5
+done
+grep -qs '"event":"combat_start"' data/analytics.jsonl || fail "the start button begins no run"
 click "$game_window" 270 480
-click "$game_window" 270 800
 
 # In a wide window the picture is 300 x 400, behind a bar of 250.
 "$witness" --data-dir other --content "$here/content" --size 800x400 >witness.txt 2>&1 &
