@@ -22,6 +22,7 @@
 #include "ui/combat/abilities/ui_ability_selection_panel.h"
 #include "ui/combat/ui_combat.h"
 #include "ui/combat/ui_combat_end_panel.h"
+#include "ui/combat/ui_combat_pause_panel.h"
 #include "ui/combat/ui_move_hint_panel.h"
 #include "ui/lobby/ui_lobby.h"
 #include "ui/ui_game.h"
@@ -79,8 +80,11 @@ void ShippedGame::StartRun() {
 }
 
 void ShippedGame::LeaveRun() {
-  if (!Run().IsOver()) Run().CombatExit();
-  UICombat::TogglePause(false);
+  if (!Run().IsOver()) {
+    if (IsShown(*CombatScreen().MoveHintOverlay)) Tap(*CombatScreen().MoveHintOverlay);
+    Tap(ButtonThatCalls("OpenPausePanel"));
+    Tap(*CombatScreen().CombatPause->ExitButton);
+  }
   Tap(*CombatScreen().CombatEnd->ContinueButton);
   if (!StepUntil([] { return TheGameMode::InLobby() != nullptr; }, 1)) throw std::runtime_error("No way back");
 }

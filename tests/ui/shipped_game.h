@@ -41,7 +41,7 @@ class ShippedGame : public HostTest {
   void TakeACard();
   /// From the lobby into a run that is under way, with its first card taken.
   void StartRun();
-  /// Ends the run, if it is not over, and goes back by the end panel's button.
+  /// Gives the run up by the pause panel, if it is not over, and goes back by the end panel's button.
   void LeaveRun();
   /// Brings the boss at once, with the game paused.
   void BringBoss();
