@@ -18,6 +18,7 @@
 #include "ui/combat/ui_combat_pause_panel.h"
 #include "ui/lobby/ui_lobby.h"
 #include "ui/lobby/ui_lobby_upgrades.h"
+#include "ui/lobby/ui_offline_income.h"
 #include "ui/lobby/ui_trophy_road.h"
 #include "ui/lobby/ui_unit_entry.h"
 #include "ui/lobby/ui_user_units.h"
@@ -114,6 +115,43 @@ TEST_F(LobbyScreen, LevelsPastTheRoadsLastRewardArePassedWithNoPanel) {
   EXPECT_THAT(CollectRewards(), testing::ElementsAre("150"));
   EXPECT_THAT(Road().UnclaimedReward, testing::IsEmpty());
   StartRun();
+}
+
+TEST_F(LobbyScreen, TimeAwayPaysCoinsForUpToThreeHours) {
+  struct Case {
+    host::TimeSpan Away;
+    std::optional<std::string> Offer;
+  };
+  using namespace std::chrono_literals;
+  for (const Case& c : {Case{4min, std::nullopt}, {30min, "30"}, {5h, "180"}}) {
+    Now += c.Away;
+    Launch();
+    UIOfflineIncome& panel = *ShippedGame::LobbyScreen().OfflineIncome;
+    EXPECT_EQ(IsShown(panel), c.Offer.has_value()) << c.Away.count();
+    if (!IsShown(panel)) continue;
+    EXPECT_EQ(panel.IncomeAmount->GetText(), *c.Offer);
+    const int coins = AmountOf("Resource", "SOFT");
+    Tap(*panel.OKButton);
+    EXPECT_EQ(AmountOf("Resource", "SOFT"), coins + std::stoi(*c.Offer));
+  }
+}
+
+TEST_F(LobbyScreen, AnOpenOfferGrowsWithEachAbsenceAndItsVideoPaysFiveTimesIt) {
+  UIOfflineIncome& panel = *ShippedGame::LobbyScreen().OfflineIncome;
+  for (const char* offer : {"60", "120"}) {
+    Engine->SetInBackground(true);
+    Now += std::chrono::hours(1);
+    Engine->SetInBackground(false);
+    Step();
+    ASSERT_TRUE(IsShown(panel));
+    EXPECT_EQ(panel.IncomeAmount->GetText(), offer);
+  }
+  EXPECT_EQ(panel.ADIncomeAmount->GetText(), "600");
+
+  const int coins = AmountOf("Resource", "SOFT");
+  Tap(*panel.ADButton);
+  EXPECT_TRUE(StepUntil([&] { return !IsShown(panel); }, 4));
+  EXPECT_EQ(AmountOf("Resource", "SOFT"), coins + 600);
 }
 
 TEST_F(LobbyScreen, EachSwitchShowsWhatTheOtherScreenStoredLast) {
