@@ -17,6 +17,7 @@
 #include "ui/combat/ui_combat.h"
 #include "ui/combat/ui_combat_pause_panel.h"
 #include "ui/lobby/ui_lobby.h"
+#include "ui/lobby/ui_lobby_upgrade_button.h"
 #include "ui/lobby/ui_lobby_upgrades.h"
 #include "ui/lobby/ui_offline_income.h"
 #include "ui/lobby/ui_trophy_road.h"
@@ -115,6 +116,29 @@ TEST_F(LobbyScreen, LevelsPastTheRoadsLastRewardArePassedWithNoPanel) {
   EXPECT_THAT(CollectRewards(), testing::ElementsAre("150"));
   EXPECT_THAT(Road().UnclaimedReward, testing::IsEmpty());
   StartRun();
+}
+
+TEST_F(LobbyScreen, AnUpgradeIsBoughtWithCoinsOrForAVideoWhenTheyFallShort) {
+  PlayARunFor(0);
+  const auto card = [](std::string_view InUID) -> UILobbyUpgradeButton& {
+    for (UILobbyUpgradeButton* button : Lobby().GetComponentsInChildren<UILobbyUpgradeButton>()) {
+      if (button->UpItem.UID == InUID) return *button;
+    }
+    throw std::runtime_error("No card for " + std::string(InUID));
+  };
+  UILobbyUpgradeButton& damage = card("LOBBY_DAMAGE");
+  UILobbyUpgradeButton& health = card("LOBBY_HEALTH");
+  TheGameMode::Profile()->AddItem({"Resource", "SOFT", 60 - AmountOf("Resource", "SOFT")});
+  EXPECT_FALSE(health.AdsObj->IsActiveSelf());
+
+  Tap(damage);
+  EXPECT_EQ(AmountOf("Upgrade", "LOBBY_DAMAGE"), 1);
+  EXPECT_EQ(AmountOf("Resource", "SOFT"), 0);
+  EXPECT_TRUE(health.AdsObj->IsActiveSelf()) << "the other card follows the coins";
+
+  Tap(health);
+  EXPECT_TRUE(StepUntil([] { return AmountOf("Upgrade", "LOBBY_HEALTH") == 1; }, 4));
+  EXPECT_EQ(AmountOf("Resource", "SOFT"), 0);
 }
 
 TEST_F(LobbyScreen, TimeAwayPaysCoinsForUpToThreeHours) {
