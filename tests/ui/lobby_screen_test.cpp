@@ -105,6 +105,16 @@ TEST_F(LobbyScreen, ARunStartedInMidClaimNeitherLosesNorDoublesTheReward) {
   EXPECT_EQ(AmountOf("Ability", "AB_LIGHTNING"), 1);
 }
 
+TEST_F(LobbyScreen, EveryLevelIsPaidInOrderPastTheStripsLastEntry) {
+  constexpr int Levels = 12;
+  PlayARunFor(TrophiesFor(Levels));
+  std::vector<std::string> expected;
+  for (int level = 1; level <= Levels; ++level)
+    expected.push_back(UIItemCounter::GetItemTitle(*Road().GetRewardItem(level)));
+  EXPECT_EQ(CollectRewards(), expected);
+  EXPECT_EQ(Road().CurrentLevel, Levels);
+}
+
 TEST_F(LobbyScreen, LevelsPastTheRoadsLastRewardArePassedWithNoPanel) {
   WriteContent("config/trophy_road.json", R"({
     "SaveKey": "TrophyRoad",
