@@ -16,7 +16,7 @@ void TEMP_ADD_Item::OnButtonClick() {
   const LobbyGameStateController* lobby = TheGameMode::InLobby();
   if (!lobby) return;
   TheGameMode::Profile()->AddItem(AddMe);
-  lobby->TrophyRoad->RefreshRoutine();
+  if (lobby->TrophyRoad) lobby->TrophyRoad->RefreshRoutine();
 }
 
 void TEMP_SHOW_BONUS_ABILITIES::OnButtonClick() {

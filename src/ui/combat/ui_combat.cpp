@@ -10,6 +10,7 @@
 #include "ui/combat/abilities/ui_ability_bonus_panel.h"
 #include "ui/combat/abilities/ui_ability_selection_panel.h"
 #include "ui/combat/bars/ui_boss_health_percent.h"
+#include "ui/combat/bars/ui_kills_counter.h"
 #include "ui/combat/bars/ui_player_level_progress.h"
 #include "ui/combat/bars/ui_stage_progress.h"
 #include "ui/combat/ui_combat_end_panel.h"
@@ -37,6 +38,7 @@ void UICombat::BeginPlay() {
   ToggleDefaultUI(true);
   PlayerProgress->BeginPlay();
   StageProgress->BeginPlay();
+  for (UIKillsCounter* counter : Object().GetComponentsInChildren<UIKillsCounter>()) counter->BeginPlay();
 }
 
 void UICombat::EndPlay() {

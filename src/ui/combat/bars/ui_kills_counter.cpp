@@ -8,7 +8,7 @@
 
 void UIKillsCounter::Describe(host::Fields& InFields) { InFields.Required("KillsLabel", KillsLabel); }
 
-void UIKillsCounter::OnEnable() {
+void UIKillsCounter::BeginPlay() {
   ToggleSubsToKills(true);
   Refresh();
 }

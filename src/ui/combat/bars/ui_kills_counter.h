@@ -15,8 +15,12 @@ class UIKillsCounter : public host::Behaviour {
 
   void Describe(host::Fields& InFields) override;
 
+  /// Shows the present run's kills and follows them. Each showing does it, and so does the run's screen when it
+  /// begins: a counter whose hiding a new run cut short is not shown anew.
+  void BeginPlay();
+
  private:
-  void OnEnable() override;
+  void OnEnable() override { BeginPlay(); }
   void OnDisable() override { ToggleSubsToKills(false); }
 
   void ToggleSubsToKills(bool bSubs);

@@ -1,0 +1,96 @@
+
+#include "abilities/attributes/attribute_set.h"
+#include "combat/enemies/combat_enemies_controller.h"
+#include "combat/enemies/enemy_unit.h"
+#include "combat/player/combat_player_controller.h"
+#include "combat/player/player_unit.h"
+#include "combat/run/combat_game_state_controller.h"
+#include "combat/run/player_experience_progress.h"
+#include "host/scene/scene_object.h"
+#include "host/widgets/button.h"
+#include "host/widgets/input/pointer_input.h"
+#include "host/widgets/joystick.h"
+#include "host/widgets/text.h"
+#include "shell/the_game_mode.h"
+#include "ui/combat/abilities/ui_ability_selection_entry.h"
+#include "ui/combat/abilities/ui_ability_selection_panel.h"
+#include "ui/combat/bars/ui_boss_health_percent.h"
+#include "ui/combat/bars/ui_kills_counter.h"
+#include "ui/combat/bars/ui_stage_progress.h"
+#include "ui/combat/ui_combat.h"
+#include "ui/combat/ui_move_hint_panel.h"
+#include "ui/combat/ui_revive_panel.h"
+#include "ui/shipped_game.h"
+
+namespace {
+
+class CombatScreen : public ShippedGame {
+ protected:
+  static std::string KillsText() { return HUD().GetComponentInChildren<UIKillsCounter>()->KillsLabel->GetText(); }
+  static std::string StageText() { return ShippedGame::CombatScreen().StageProgress->Percentage->GetText(); }
+  static std::string BossText() { return ShippedGame::CombatScreen().BossHealth->PercentLabel->GetText(); }
+  static host::SceneObject& HUD() { return ShippedGame::CombatScreen().Object(); }
+  static EnemyUnit& Boss() { return *Run().EnemiesController->BossUnit; }
+};
+
+TEST_F(CombatScreen, ItsBarsOpenOnThePresentRunsFigures) {
+  StartRun();
+  ASSERT_TRUE(StepUntil([] { return host::Scene::Get().FindComponents<EnemyUnit>().size() >= 3; }));
+  for (EnemyUnit* enemy : host::Scene::Get().FindComponents<EnemyUnit>()) ChangeHealth(*enemy, -1e6f);
+  Step();
+  EXPECT_EQ(KillsText(), std::to_string(Run().State->KillsCount));
+  BringBoss();
+  ChangeHealth(Boss(), -0.75f * Boss().Attributes->GetAttribute(Attribute::EType::HEALTH).MaxValue);
+  EXPECT_EQ(BossText(), "25%");
+  LeaveRun();
+
+  // As soon as the start button can be reached, before the last run's HUD is out of sight.
+  ReachFirstOffer();
+  EXPECT_EQ(KillsText(), "0");
+  EXPECT_EQ(StageText(), "0%");
+  TakeACard();
+  BringBoss();
+  EXPECT_EQ(BossText(), "100%");
+}
+
+TEST_F(CombatScreen, OnlyATouchOnTheOverlayResumesTheGameAndItSteersAtOnce) {
+  ReachFirstOffer();
+  TakeACard();
+  UIMoveHintPanel& overlay = *ShippedGame::CombatScreen().MoveHintOverlay;
+  const host::Vec2 thumb = *host::PointerInput::PointToPress(overlay.Object());
+  host::PointerInput::Get().Press(SteeringFinger, thumb);
+  Step();
+  EXPECT_FALSE(IsPaused());
+  EXPECT_TRUE(overlay.MyJoystick->IsHeld());
+
+  // The other thumb takes the next card while the first still holds the overlay.
+  const PlayerExperienceProgress& progress = Run().State->LevelProgress;
+  Run().PlayerCtr->AddXP(progress.Max() - progress.CurrentXP);
+  Step();
+  ASSERT_TRUE(IsPaused());
+  TakeACard();
+  host::PointerInput::Get().Release(SteeringFinger, thumb);
+  Step(3);
+  EXPECT_TRUE(IsPaused());
+  EXPECT_TRUE(overlay.MoveHint->IsActiveInHierarchy()) << "no touch could resume the game";
+
+  Tap(overlay);
+  EXPECT_FALSE(IsPaused());
+  EXPECT_FALSE(IsShown(overlay));
+}
+
+TEST_F(CombatScreen, TheReviveOfferOpensOnlyOverARunThatGoesOn) {
+  for (const bool bEndsWhileWaiting : {false, true}) {
+    StartRun();
+    ChangeHealth(*TheGameMode::Player(), -1e6f);
+    if (bEndsWhileWaiting) Run().CombatExit();
+    Advance(2.1f);
+    UIRevivePanel& offer = *ShippedGame::CombatScreen().RevivePanel;
+    EXPECT_EQ(IsShown(offer), !bEndsWhileWaiting) << "ends while waiting: " << bEndsWhileWaiting;
+    EXPECT_EQ(IsPaused(), !bEndsWhileWaiting);
+    if (IsShown(offer)) Tap(*offer.NoButton);
+    LeaveRun();
+  }
+}
+
+}  // namespace
