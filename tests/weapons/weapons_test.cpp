@@ -197,7 +197,7 @@ TEST_F(Weapons, EachIsSizedByItsLevel) {
     const ForcePush& push = Begin<ForcePush>("Knock");
     EXPECT_FLOAT_EQ(push.Object().GetComponent<host::CircleCollider>()->Radius, c.PushRadius);
     EXPECT_FLOAT_EQ(push.Object().GetComponent<ApplyImpulseOnTrigger>()->ApplyMe.Magnitude, c.PushSpeed);
-    EXPECT_FLOAT_EQ(push.VFX->LocalScale().x, c.PushRadius / 2);
+    EXPECT_FLOAT_EQ(push.VFX->LocalScale().x, c.PushRadius / 2) << "grows as the radius does, from 1";
 
     const SlowDownArea& goo = Begin<SlowDownArea>("Goo");
     EXPECT_FLOAT_EQ(goo.Object().GetComponent<Trigger2DAttributeModifier>()->ApplyMeModified.Value, c.Slow);
@@ -288,6 +288,26 @@ TEST_F(Weapons, ABeginEndsWhatTheLastUseOfTheObjectBegan) {
     EXPECT_EQ(InUse(c.Product), c.Products);
     PutBack();
     Advance(5.1f);
+  }
+
+  // The refreshes of an aura and of an orbiter: a change of the hero's damage shows at the second use's own second.
+  const auto damageOf = [](std::string_view InTag) {
+    const host::SceneObject& object = *Out(InTag).at(0);
+    if (InTag == "Aura") return object.GetComponent<Trigger2DAttributeModifierOverTime>()->ApplyMeModified.Value;
+    return object.GetComponent<Trigger2DAttributeModifier>()->ApplyMeModified.Value;
+  };
+  for (std::string_view tag : {"Aura", "Orbiter"}) {
+    SCOPED_TRACE(tag);
+    useTwice(tag, 0.5f);
+    Hero().Attributes->ApplyAttributeModifier(
+        {EAttribute::DAMAGE_MULTIPLIER, AttributeModifier::EModifierType::SET, 2});
+    Advance(0.6f);
+    EXPECT_FLOAT_EQ(damageOf(tag), -1);
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(damageOf(tag), -2);
+    Hero().Attributes->ApplyAttributeModifier(
+        {EAttribute::DAMAGE_MULTIPLIER, AttributeModifier::EModifierType::SET, 1});
+    PutBack();
   }
 
   SetLevel(0);
