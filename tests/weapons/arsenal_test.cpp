@@ -44,6 +44,8 @@ struct Case {
   std::vector<float> ByLevel;
 };
 
+void PrintTo(const Case& InCase, std::ostream* OutStream) { *OutStream << InCase.UID; }
+
 const std::vector<Case> Abilities{
     {"AB_GUN"},
     {"AB_MELEE"},
