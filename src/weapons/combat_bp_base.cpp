@@ -21,7 +21,7 @@ int CombatBPBase::GetAbilityLevel() const {
 
 std::vector<host::SceneObject*> CombatBPBase::ObjectsKeptByPlayer() {
   const CombatGameStateController* run = TheGameMode::Run();
-  if (!run) return {};
+  if (!run || !run->AbilitySystem) return {};
   return run->AbilitySystem->EffectsRelatedGameObjects();
 }
 

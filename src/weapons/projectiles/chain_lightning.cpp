@@ -1,6 +1,7 @@
 #include "weapons/projectiles/chain_lightning.h"
 
 #include "abilities/triggers/trigger_2d_units_tracker.h"
+#include "abilities/unit_set.h"
 #include "combat/units/unit.h"
 #include "framework/core/extension_methods.h"
 #include "host/core/fields.h"
@@ -42,8 +43,8 @@ void ChainLightning::Charge(Unit* InAim) {
 
   host::TweenPosition(Object(), InAim->Position(), MoveSpeed)
       .Eased(host::Ease::Linear)
-      .OnComplete([this, aim = host::Ref<Unit>(InAim)] {
-        Strike(aim);
+      .OnComplete([this, aim = UnitLife(*InAim)] {
+        Strike(aim.Get());
         Charge(nullptr);
       });
 }

@@ -28,6 +28,7 @@ class ChainLightning : public CombatBPBase {
 
  private:
   void OnCreate() override;
+  /// Spares a unit that has died since the hop began, or that has come back from its pool as another.
   void Strike(Unit* InAim);
 
   host::Ref<Trigger2DUnitsTracker> UTracker;
