@@ -1,17 +1,21 @@
 
 #include "abilities/attributes/attribute_set.h"
+#include "abilities/combat_ability_system.h"
 #include "combat/enemies/combat_enemies_controller.h"
 #include "combat/enemies/enemy_unit.h"
 #include "combat/player/combat_player_controller.h"
 #include "combat/player/player_unit.h"
 #include "combat/run/combat_game_state_controller.h"
 #include "combat/run/player_experience_progress.h"
+#include "framework/pool/the_object_pool.h"
+#include "framework/ui/ui_show_hide_element.h"
 #include "host/scene/scene_object.h"
 #include "host/widgets/button.h"
 #include "host/widgets/input/pointer_input.h"
 #include "host/widgets/joystick.h"
 #include "host/widgets/text.h"
 #include "shell/the_game_mode.h"
+#include "ui/combat/abilities/ui_ability_bonus_panel.h"
 #include "ui/combat/abilities/ui_ability_selection_entry.h"
 #include "ui/combat/abilities/ui_ability_selection_panel.h"
 #include "ui/combat/bars/ui_boss_health_percent.h"
@@ -89,6 +93,29 @@ TEST_F(CombatScreen, TheReviveOfferOpensOnlyOverARunThatGoesOn) {
     EXPECT_EQ(IsShown(offer), !bEndsWhileWaiting) << "ends while waiting: " << bEndsWhileWaiting;
     EXPECT_EQ(IsPaused(), !bEndsWhileWaiting);
     if (IsShown(offer)) Tap(*offer.NoButton);
+    LeaveRun();
+  }
+}
+
+TEST_F(CombatScreen, TheChestGivesAllItHoldsForAVideoAndExperienceWhenDeclined) {
+  for (const bool bWatch : {true, false}) {
+    StartRun();
+    const std::vector<AbilityUIDLevelpair> bonus = Run().PlayerCtr->GetBonusAbilities();
+    ASSERT_FALSE(bonus.empty());
+    UIAbilityBonusPanel& chest = *ShippedGame::CombatScreen().AbilityBonus;
+    ShippedGame::CombatScreen().ToggleAbilityBonusPanel(true, bonus);
+    EXPECT_TRUE(IsPaused());
+
+    Tap(*chest.OpenButton);
+    Tap(bWatch ? *chest.AdButton : *chest.CloseButton);
+    ASSERT_TRUE(StepUntil([&] { return !IsShown(chest); }, 6)) << "watched: " << bWatch;
+    for (const AbilityUIDLevelpair& pair : bonus) {
+      EXPECT_EQ(Run().AbilitySystem->GetAbilityLevel(pair.AbilityUID) >= pair.Level, bWatch) << pair.AbilityUID;
+    }
+    EXPECT_EQ(TheObjectPool::CountInUse("Pickup_XP") > 0, !bWatch) << "watched: " << bWatch;
+
+    Tap(*ShippedGame::CombatScreen().MoveHintOverlay);
+    EXPECT_FALSE(IsPaused());
     LeaveRun();
   }
 }
