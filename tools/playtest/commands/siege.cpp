@@ -1,7 +1,10 @@
 #include "playtest/commands/siege.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "abilities/abilities_config.h"
+#include "abilities/ability_data.h"
 #include "abilities/attributes/attribute.h"
 #include "abilities/attributes/attribute_modifier.h"
 #include "abilities/attributes/attribute_set.h"
@@ -15,9 +18,11 @@
 #include "combat/run/combat_game_state_controller.h"
 #include "combat/units/unit_data.h"
 #include "framework/core/extension_methods.h"
+#include "host/core/math.h"
 #include "host/physics/collider.h"
 #include "host/scene/scene.h"
 #include "host/scene/scene_object.h"
+#include "playtest/driver/session.h"
 #include "shell/config/configs.h"
 #include "shell/config/units_config.h"
 
@@ -43,4 +48,51 @@ std::vector<host::Ref<EnemyUnit>> Besiege(CombatGameStateController& InRun, int 
     }
   }
   return enemies;
+}
+
+void MakeUndying(const std::vector<host::Ref<EnemyUnit>>& InCrowd) {
+  constexpr float UndyingHealth = 1e9f;
+  for (EnemyUnit* enemy : InCrowd) {
+    if (enemy)
+      enemy->Attributes->ApplyAttributeModifier(
+          {Attribute::EType::HEALTH, AttributeModifier::EModifierType::SET, UndyingHealth});
+  }
+}
+
+double CrowdHealth(const std::vector<host::Ref<EnemyUnit>>& InCrowd) {
+  double health = 0;
+  for (const EnemyUnit* enemy : InCrowd) {
+    if (enemy && enemy->Alive) health += enemy->Attributes->GetAttributeValue(Attribute::EType::HEALTH);
+  }
+  return health;
+}
+
+std::vector<WeaponLevels> ListWeapons() {
+  std::vector<WeaponLevels> weapons;
+  for (const AbilityData& row : Configs::I().Abilities->AllAbilities) {
+    if (row.Type != AbilityData::EType::A) continue;
+    auto known = std::ranges::find(weapons, row.UID, &WeaponLevels::UID);
+    if (known == weapons.end()) known = weapons.insert(weapons.end(), {row.UID});
+    known->TopLevel = std::max(known->TopLevel, row.Level);
+  }
+  return weapons;
+}
+
+LoneWeapon::LoneWeapon(CombatGameStateController& InRun, const AbilityUIDLevelpair& InWeapon)
+    : Run(InRun), HeroSide{InRun.GetPlayerUnit()} {
+  Run.AbilitySystem->BeginPlay(&Run, HeroSide);
+  Run.AbilitySystem->AddAbility(InWeapon);
+}
+
+LoneWeapon::~LoneWeapon() {
+  // Leaving the run ends the side while the hero's set still stands; it must not be ended again after that.
+  if (Run.AbilitySystem && Run.AbilitySystem->IsEnabled()) Run.AbilitySystem->EndPlay();
+}
+
+void CircleSteering::Play(Session& InGame, float InSeconds) {
+  for (int frame = 0; frame < host::RoundToInt(InSeconds / Session::FrameSeconds); ++frame) {
+    Heading += TurnRate * Session::FrameSeconds;
+    Thumbs.Steer({std::cos(Heading), std::sin(Heading)});
+    InGame.Step();
+  }
 }

@@ -13,6 +13,7 @@
 #include "combat/run/combat_game_state_controller.h"
 #include "combat/visuals/player_unit_visual.h"
 #include "host/scene/scene_object.h"
+#include "playtest/commands/siege.h"
 #include "playtest/commands/tour/legs.h"
 #include "playtest/commands/tour/tour.h"
 #include "playtest/driver/bot.h"
@@ -103,6 +104,31 @@ void ShowBoss(Tour& InTour, std::string_view InGround) {
   InTour.StopAfter(2 * Settle, fmt::format("boss_{}", boss->ID));
 }
 
+/// Each weapon alone at its top level, a moment after it met a crowd that does not die, and so brings no level.
+void ShowWeapons(Tour& InTour) {
+  constexpr int Crowd = 30;
+  constexpr float WarmUp = 2;
+  constexpr int LongestWaitFrames = 240;
+  constexpr float Bloom = 0.08f;
+  for (const WeaponLevels& weapon : ListWeapons()) {
+    ReachEmptyRun(InTour);
+    const std::vector<host::Ref<EnemyUnit>> crowd = Besiege(Run(), Crowd);
+    MakeUndying(crowd);
+    const LoneWeapon armed(Run(), {weapon.UID, weapon.TopLevel});
+    CircleSteering steering;
+    steering.Play(InTour.Game, WarmUp);
+    // Then the next hit, and its effect in full.
+    for (int frame = 0; frame < LongestWaitFrames; ++frame) {
+      const double before = CrowdHealth(crowd);
+      steering.Play(InTour.Game, Session::FrameSeconds);
+      if (CrowdHealth(crowd) < before) break;
+    }
+    steering.Play(InTour.Game, Bloom);
+    InTour.Stop(fmt::format("weapon_{}", weapon.UID));
+    LeaveRun(InTour);
+  }
+}
+
 }  // namespace
 
 void TourCast(Tour& InTour) {
@@ -115,6 +141,8 @@ void TourCast(Tour& InTour) {
     show(InTour);
     LeaveRun(InTour);
   }
+
+  ShowWeapons(InTour);
 
   for (const char* ground : {"sand", "meadow", "frost"}) {
     ShowBoss(InTour, ground);
