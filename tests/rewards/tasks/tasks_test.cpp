@@ -321,7 +321,8 @@ TEST_F(Tasks, APlaceWithoutAPrototypeStaysEmptyAndTheNextGameDrawsADay) {
 TEST_F(Tasks, ASavedRecordOfTheWrongShapeCountsAsNone) {
   for (const char* saved :
        {R"("tasks")", "[1, 2]", "{}", R"({"Data": 5, "Created": "2030-06-15T11:00:00.000Z"})",
-        R"({"Data": [{"UID": 3}], "Created": "2030-06-15T11:00:00.000Z"})", R"({"Data": [], "Created": "today"})"}) {
+        R"({"Data": [{"UID": 3}], "Created": "2030-06-15T11:00:00.000Z"})", R"({"Data": [], "Created": "today"})",
+        R"({"Data": [{"UID": "KILLS", "State": 9, "Progress": {}}], "Created": "2030-06-15T11:00:00.000Z"})"}) {
     Persistence::detail::SaveJson("TaskMasterSaveKey", saved);
     Restart();
     EXPECT_THAT(UIDsOf(*StartMaster().SaveData), ElementsAre("KILLS", "COINS")) << saved;
