@@ -28,10 +28,7 @@ void TaskConfigSO::Describe(host::Fields& InFields) {
 }
 
 void TaskConfigSO::OnLoaded() {
-  if (AllTasks.empty()) {
-    host::LogError("Tasks config is empty!");
-    return;
-  }
+  if (AllTasks.empty()) return host::LogError("Tasks config is empty!");
   DataTable.clear();
   AvailableTasks.clear();
   for (const FTask& prototype : AllTasks) {
