@@ -14,10 +14,7 @@ const ItemWithPrice* ItemsSO::Get(std::string_view InUID) const {
 }
 
 void ItemsSO::OnLoaded() {
-  if (WithCost.empty()) {
-    host::LogError("Empty item list!");
-    return;
-  }
+  if (WithCost.empty()) return host::LogError("Empty item list!");
   Table.clear();
   for (ItemWithPrice& entry : WithCost) {
     if (!OverrideItemsType.empty()) entry.Data.Type = OverrideItemsType;

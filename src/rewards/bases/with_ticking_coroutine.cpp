@@ -11,9 +11,8 @@ void WithTickingCoroutine::Describe(host::Fields& InFields) {
 void WithTickingCoroutine::ToggleTickCoroutine(bool bRun, float InInitialDelayInSec) {
   InitialDelayTimeInSec = InInitialDelayInSec;
   const bool bRunning = TickCoroutine && TickCoroutine->IsRunning();
-  if (bRun && bRunning) {
-    host::LogError("Coroutine is already running!");
-  } else if (bRun) {
+  if (bRun) {
+    if (bRunning) return host::LogError("Coroutine is already running!");
     bTickCoroutineIsRunning = true;
     TickCoroutine = Ticking(TickDeltaTimeInSec);
   } else if (bRunning) {

@@ -14,7 +14,6 @@ class Fields;
 /// One timed box: a kind from the configuration, or the player's own in a slot. Its timer counts in real time from
 /// `TimeLabel`, so it runs on while the game is closed.
 struct FLootBox {
-  /// Saved as their numbers.
   enum class EState { NONE = 0, NEW = 1, IDLE = 2, OPENING = 3, READY_TO_OPEN = 4 };
 
   /// The kind; an empty one stands for no box.
@@ -31,6 +30,7 @@ struct FLootBox {
 
   static bool IsEmpty(const std::optional<FLootBox>& InBox) { return !InBox || InBox->UID.empty(); }
 
+  /// The state is saved as its number; content may name it.
   void Describe(host::Fields& InFields);
 
   /// A supply box starts again after every opening and does not count against the opening limit.

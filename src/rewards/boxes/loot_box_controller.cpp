@@ -34,14 +34,14 @@ void LootBoxController::BeginPlay() {
 }
 
 void LootBoxController::ToggleTickCoroutine(bool bNewTickFlag) {
-  const bool bRunning = TickRoutine && TickRoutine->IsRunning();
+  const bool bRunning = TickCoroutine && TickCoroutine->IsRunning();
   if (bNewTickFlag) {
     if (bRunning) return host::LogError("Tick Coroutine is already running!");
-    TickRoutine = TickCoroutine();
+    TickCoroutine = Ticking();
   } else {
     if (!bRunning) return host::LogError("Unable to stop coroutine: Tick Coroutine is not running!");
-    TickRoutine->Stop();
-    TickRoutine.reset();
+    TickCoroutine->Stop();
+    TickCoroutine.reset();
   }
 }
 
@@ -247,7 +247,7 @@ void LootBoxController::ReconcileSlot(const std::optional<FLootBox>& InSetting,
   }
 }
 
-host::Routine LootBoxController::TickCoroutine() {
+host::Routine LootBoxController::Ticking() {
   while (true) {
     for (int i = 0; PlayerBoxes && i < std::ssize(PlayerBoxes->Slots); ++i) {
       std::optional<FLootBox>& box = PlayerBoxes->Slots[i];

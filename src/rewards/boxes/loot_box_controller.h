@@ -71,6 +71,7 @@ class LootBoxController : public host::Behaviour {
   /// Reports the slots and saves them.
   void UpdateEvent();
   void Save() const;
+  /// None when nothing is saved, or what is saved cannot be read.
   std::optional<FLootBoxStore> Load() const;
 
  private:
@@ -79,9 +80,9 @@ class LootBoxController : public host::Behaviour {
   void InitPlayerBoxes();
   FLootBoxStore NewStore() const;
   void ReconcileSlot(const std::optional<FLootBox>& InSetting, std::optional<FLootBox>& InOutBox) const;
-  host::Routine TickCoroutine();
+  host::Routine Ticking();
   std::optional<FLootBox>* SlotAt(int InSlotNum);
   std::vector<Item> DrawRewards(std::string_view InGachaUID, int InAmount) const;
 
-  std::optional<host::Routine> TickRoutine;
+  std::optional<host::Routine> TickCoroutine;
 };

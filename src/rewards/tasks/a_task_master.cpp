@@ -40,10 +40,7 @@ void ATaskMaster::BeginPlay(TaskImplementationFactory* InFactoryToSet) {
     SaveData->Created = now;
   }
 
-  if (!SaveData) {
-    host::LogError("Unablt to init Reward Road for tasks!");
-    return;
-  }
+  if (!SaveData) return host::LogError("Unablt to init Reward Road for tasks!");
   AProgress& road = SaveData->RewardRoad.emplace(AllTasks->RewardRoadConfig);
   road.Init(0);
   road.Load();

@@ -3,22 +3,7 @@
 #include <fmt/format.h>
 
 #include "host/core/fields.h"
-
-namespace {
-
-/// An enumerator that is written as its number, and read as its number or its name.
-template <class E>
-struct SavedAsNumber {
-  E& Value;
-
-  void DescribeValue(host::Fields& InFields) {
-    if (InFields.IsReading()) return InFields.Value(Value);
-    int number = static_cast<int>(Value);
-    InFields.Value(number);
-  }
-};
-
-}  // namespace
+#include "rewards/saved_as_number.h"
 
 void FTask::Describe(host::Fields& InFields) {
   SavedAsNumber<EState> state{State};

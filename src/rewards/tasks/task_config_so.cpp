@@ -10,10 +10,11 @@
 
 namespace {
 
-/// A draw from a prototype's bounds, scaled, rounded and at least 1.
+/// A draw from a prototype's bounds, scaled, rounded and at least 1. The product is a float, as the multiplier is, so
+/// that 5 x 0.7 is the half that rounds to 4.
 int DrawScaled(const Item& InBounds, float InMultiplier) {
   const int drawn = host::Random::Get().Int(InBounds.Amount, InBounds.MaxAmount);
-  return std::max(host::RoundToInt(static_cast<double>(drawn) * InMultiplier), 1);
+  return std::max(host::RoundToInt(static_cast<float>(drawn) * InMultiplier), 1);
 }
 
 }  // namespace
@@ -27,10 +28,7 @@ void TaskConfigSO::Describe(host::Fields& InFields) {
 }
 
 void TaskConfigSO::OnLoaded() {
-  if (AllTasks.empty()) {
-    host::LogError("Tasks config is empty!");
-    return;
-  }
+  if (AllTasks.empty()) return host::LogError("Tasks config is empty!");
   DataTable.clear();
   AvailableTasks.clear();
   for (const FTask& prototype : AllTasks) {

@@ -58,7 +58,7 @@ class LootBoxes : public HostTest {
                                   R"(},
       {"UID": "CHEST_WOOD", "OpenConditions": {"MaxAmount": 600}, "GACHAuid": "COINS", "RewardAmount": 3},
       {"UID": "CHEST_GOLD", "OpenConditions": {"MaxAmount": 10800}, "GACHAuid": "COINS", "RewardAmount": 1},
-      {"UID": "CHEST_STAR", "OpenConditions": {"MaxAmount": 30}, "GACHAuid": "COINS", "State": 2}
+      {"UID": "CHEST_STAR", "OpenConditions": {"MaxAmount": 30}, "GACHAuid": "COINS", "State": "IDLE"}
     ], "GACHAData": "gacha.json"})");
   }
 

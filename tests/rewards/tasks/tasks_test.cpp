@@ -98,7 +98,7 @@ class Tasks : public FrameworkTest {
 TEST_F(Tasks, ATargetAndARewardAreDrawnFromTheBoundsAndScaledByTheDifficulty) {
   WriteContent("scaled.json", R"({"AllTasks": [{"UID": "A", "State": "NEW", "Progress": {}}],
                                   "RewardRoadConfig": {"Key": "R", "Levels": []},
-                                  "DifficultyMultipliers": [[1.5, 1], [0.4, 0.4]]})");
+                                  "DifficultyMultipliers": [[1.5, 1], [0.4, 0.4], [0.7, 0.5]]})");
   const TaskConfigSO& config = *Config("scaled.json");
 
   FTask prototype{.UID = "A", .ImplUID = "Impl", .Progress = Item{"Stat", "S", 10, 20}, .Reward = Item{"R", "P", 2, 4}};
@@ -121,7 +121,9 @@ TEST_F(Tasks, ATargetAndARewardAreDrawnFromTheBoundsAndScaledByTheDifficulty) {
   };
   for (const Case& c : {Case{{"", "", 1, 1}, {"", "", 1, 1}, EDifficulty::MEDIUM, 1, 1},
                         {{"", "", 30, 30}, {"", "", 9, 9}, EDifficulty::VERY_HARD, 1, 1},
-                        {{"", "", 30, 30}, {"", "", 9, 9}, EDifficulty::MEDIUM, 12, 4}}) {
+                        {{"", "", 30, 30}, {"", "", 9, 9}, EDifficulty::MEDIUM, 12, 4},
+                        // 5 x 0.7 is a half as the multiplier's float has it, and goes to the even 4.
+                        {{"", "", 5, 5}, {"", "", 7, 7}, EDifficulty::HARD, 4, 4}}) {
     prototype.Progress = c.Progress;
     prototype.Reward = c.Reward;
     const FTask task = config.GenerateNewFromProto(&prototype, c.Difficulty, 3).value();
@@ -321,7 +323,8 @@ TEST_F(Tasks, APlaceWithoutAPrototypeStaysEmptyAndTheNextGameDrawsADay) {
 TEST_F(Tasks, ASavedRecordOfTheWrongShapeCountsAsNone) {
   for (const char* saved :
        {R"("tasks")", "[1, 2]", "{}", R"({"Data": 5, "Created": "2030-06-15T11:00:00.000Z"})",
-        R"({"Data": [{"UID": 3}], "Created": "2030-06-15T11:00:00.000Z"})", R"({"Data": [], "Created": "today"})"}) {
+        R"({"Data": [{"UID": 3}], "Created": "2030-06-15T11:00:00.000Z"})", R"({"Data": [], "Created": "today"})",
+        R"({"Data": [{"UID": "KILLS", "State": 9, "Progress": {}}], "Created": "2030-06-15T11:00:00.000Z"})"}) {
     Persistence::detail::SaveJson("TaskMasterSaveKey", saved);
     Restart();
     EXPECT_THAT(UIDsOf(*StartMaster().SaveData), ElementsAre("KILLS", "COINS")) << saved;
