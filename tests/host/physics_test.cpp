@@ -88,4 +88,24 @@ TEST_F(PhysicsTest, BodiesStopAtObstaclesAndFollowATeleport) {
   EXPECT_EQ(TakeJournal(), (Lines{"Unit part Rock", "Rock part Unit"}));
 }
 
+TEST_F(PhysicsTest, WhatOutlivesASceneLoadHearsWhatGoesLeaveAndKeepsItsOwnOverlaps) {
+  WriteContent("catalog.json", R"({"Scenes/*": "*.json"})");
+  WriteContent("Next.json", "{}");
+  host::SceneObject& keeper = Place("Keeper", "Shot", 0, Trigger);
+  host::SceneObject& friendly = Place("Friend", "Unit", 0.2f, Mover);
+  Place("Stranger", "Unit", -0.2f, Mover);
+  Place("Twin", "Shot", -1, Trigger);
+  host::Scene::Get().KeepAcrossScenes(keeper);
+  host::Scene::Get().KeepAcrossScenes(friendly);
+  Step();
+  EXPECT_THAT(TakeJournal(), testing::Contains("Twin enter Stranger"));
+
+  host::Scene::Get().Load("Next");
+  Step();
+  EXPECT_EQ(TakeJournal(), (Lines{"Stranger part Friend", "Friend part Stranger", "Stranger exit Keeper",
+                                  "Keeper exit Stranger", "Stranger destroy", "Twin destroy"}));
+  friendly.SetActive(false);
+  EXPECT_EQ(TakeJournal(), (Lines{"Friend exit Keeper", "Keeper exit Friend"}));
+}
+
 }  // namespace

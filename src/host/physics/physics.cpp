@@ -48,8 +48,12 @@ void Physics::Step(float InSeconds) {
   Self->Reports.DeliverQueued();
 }
 
-void Physics::ForgetContacts() {
-  for (Collider* collider : Self->Colliders) collider->Touches.clear();
+void Physics::ForgetContactsAmong(const std::function<bool(const Collider&)>& InIsGoing) {
+  for (Collider* collider : Self->Colliders) {
+    if (!InIsGoing(*collider)) continue;
+    std::erase_if(collider->Touches,
+                  [&](const Collider::Touch& InTouch) { return !InTouch.Other || InIsGoing(*InTouch.Other); });
+  }
 }
 
 void Physics::Refresh(Collider& InCollider) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -26,8 +27,9 @@ class Physics : public EngineSystem<Physics> {
   void Ignore(Collider& InFirst, Collider& InSecond);
 
   void Step(float InSeconds);
-  /// Forgets every overlap without a report, for when a whole scene goes.
-  void ForgetContacts();
+  /// Forgets, without a report, the overlaps between colliders that go together, as when a whole scene does. An overlap
+  /// with a collider that stays ends as usual, with its reports, when the other one leaves.
+  void ForgetContactsAmong(const std::function<bool(const Collider&)>& InIsGoing);
 
  private:
   friend class Body;

@@ -37,16 +37,4 @@ class Asset {
   std::string FilePath;
 };
 
-/// A file as it stands.
-class TextAsset : public Asset {
- public:
-  std::string Text;
-
- private:
-  bool Read(const std::string& InFileText) override {
-    Text = InFileText;
-    return true;
-  }
-};
-
 }  // namespace host

@@ -134,7 +134,11 @@ void Scene::Bury(SceneObject& InObject) {
 }
 
 void Scene::DestroyRoots(bool bKeptOnesToo) {
-  Physics::Get().ForgetContacts();
+  Physics::Get().ForgetContactsAmong([bKeptOnesToo](const Collider& InCollider) {
+    const SceneObject* root = &InCollider.Object();
+    while (root->Parent()) root = root->Parent();
+    return bKeptOnesToo || !root->bKeptAcrossScenes;
+  });
   // Again and again: a destroy hook may make objects.
   while (true) {
     std::vector<SceneObject*> roots = RootObjects;
