@@ -60,11 +60,6 @@ void Animator::SetFloat(std::string_view InName, float InValue) {
   if (index >= 0) Parameters[index] = InValue;
 }
 
-float Animator::GetParameter(std::string_view InName) const {
-  const int index = Parameters.empty() ? -1 : Graph->ParameterIndex(InName);
-  return index >= 0 ? Parameters[index] : 0;
-}
-
 std::string_view Animator::CurrentState() const {
   return Graph ? std::string_view(Graph->States.nth(State)->first) : "";
 }

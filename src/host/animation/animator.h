@@ -24,7 +24,6 @@ class Animator : public Behaviour {
   /// It stays set until a transition takes it.
   void SetTrigger(std::string_view InName) { SetFloat(InName, 1); }
 
-  float GetParameter(std::string_view InName) const;
   std::string_view CurrentState() const;
 
  private:

@@ -19,7 +19,6 @@ class CameraRig : public Behaviour {
   /// The engine calls this once a frame, after everything has moved and before the late updates.
   static void StepAll();
 
-  VirtualCamera* LiveCamera() const { return Live; }
   bool IsBlending() const { return BlendLeft > 0; }
 
  private:

@@ -23,8 +23,6 @@ float Evaluate(Ease InEase, float InTime) {
   switch (InEase) {
     case Ease::Linear:
       return InTime;
-    case Ease::InSine:
-      return 1 - std::cos(InTime * Pi / 2);
     case Ease::OutSine:
       return std::sin(InTime * Pi / 2);
     case Ease::InOutSine:
@@ -33,10 +31,6 @@ float Evaluate(Ease InEase, float InTime) {
       return InTime * InTime;
     case Ease::OutQuad:
       return 1 - left * left;
-    case Ease::InOutQuad:
-      return InTime < 0.5f ? 2 * InTime * InTime : 1 - 2 * left * left;
-    case Ease::OutCubic:
-      return 1 - left * left * left;
     case Ease::OutCirc:
       return std::sqrt(1 - left * left);
     case Ease::InBack:

@@ -5,13 +5,10 @@ namespace host {
 /// How a tween spreads its change over its time.
 enum class Ease {
   Linear,
-  InSine,
   OutSine,
   InOutSine,
   InQuad,
   OutQuad,
-  InOutQuad,
-  OutCubic,
   OutCirc,
   InBack,
   OutBack,

@@ -15,7 +15,6 @@ class Slider : public Widget {
 
   void Describe(Fields& InFields) override;
 
-  float GetMin() const { return Min; }
   float GetMax() const { return Max; }
   float GetValue() const { return Value; }
   /// Each of the three keeps the value within the range.
