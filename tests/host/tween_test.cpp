@@ -236,5 +236,19 @@ TEST_F(Tweening, AnAuthoredTweenLoopsWhileEnabledAndNeverDrifts) {
   EXPECT_EQ(Tweens::Get().ActiveCount(), 0u);
 }
 
+TEST_F(Tweening, AnAuthoredTweenThatRanToItsEndPlaysAgainFromItsRest) {
+  SceneObject& label = Spawn(R"({"components": {"WidgetGroup": {},
+    "TweenAnimation": {"Type": "Fade", "To": 0, "Duration": 0.2, "Loops": 1}}})");
+  const WidgetGroup& group = *label.GetComponent<WidgetGroup>();
+  for (int use = 0; use < 2; ++use) {
+    label.SetActive(true);
+    Step();
+    EXPECT_GT(group.Alpha, 0.5f) << "use " << use;
+    Advance(0.5f);
+    EXPECT_EQ(group.Alpha, 0) << "use " << use;
+    label.SetActive(false);
+  }
+}
+
 }  // namespace
 }  // namespace host

@@ -27,14 +27,19 @@ void TweenAnimation::Describe(Fields& InFields) {
 }
 
 void TweenAnimation::Play() {
+  // One that ran to its end plays again from its rest, not from where it ended: a fade from nothing, or a move that
+  // goes further each time.
+  if (bRanToItsEnd && !IsPlaying()) Rewind();
   Stop();
   Running = Start().Eased(Ease).Delayed(Delay).Looped(Loops, Loop).Unscaled(bUnscaled);
+  bRanToItsEnd = true;
 }
 
 void TweenAnimation::Stop() {
   if (!IsPlaying()) return;
   Running.Kill();
   Rewind();
+  bRanToItsEnd = false;
 }
 
 void TweenAnimation::OnEnable() {

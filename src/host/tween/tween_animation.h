@@ -58,6 +58,8 @@ class TweenAnimation : public Behaviour {
   Quat RestRotation = NoRotation;
   Vec3 RestScale{1};
   float RestAlpha = 1;
+  /// Played, and neither stopped nor rewound since: true also while it plays.
+  bool bRanToItsEnd = false;
 };
 
 }  // namespace host
