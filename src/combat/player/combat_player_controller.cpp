@@ -71,11 +71,11 @@ void CombatPlayerController::AddXP(int InDelta) {
 }
 
 void CombatPlayerController::OfferAbilities() {
-  std::vector<AbilityUIDLevelpair> offer = GetAbilitiesToSelect();
+  const std::vector<AbilityUIDLevelpair> offer = GetAbilitiesToSelect();
   if (offer.empty()) return;
 
   GameInstance::HapticPositiveLight();
-  if (UICombat* screen = TheGameMode::CombatScreen()) screen->ToggleAbilitySelectionPopup(true, std::move(offer));
+  if (UICombat* screen = TheGameMode::CombatScreen()) screen->ToggleAbilitySelectionPopup(true, offer);
   MyAbilitySystem->AddEffect(Effects::FORCE_PUSH);
   if (TheGameMode* mode = TheGameMode::Find()) mode->RateUsRoutine();
 }

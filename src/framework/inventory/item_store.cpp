@@ -47,6 +47,7 @@ ItemStore::Removal ItemStore::Remove(const Item& InItem, bool bInstant, bool bRe
 
 std::vector<Item> ItemStore::Remove(const std::vector<Item>& InItemsToRemove, bool bRemoveIfZero) {
   std::vector<Item> remained;
+  remained.reserve(InItemsToRemove.size());
   for (const Item& item : InItemsToRemove) remained.push_back(Remove(item, true, bRemoveIfZero).Remained);
   return remained;
 }
