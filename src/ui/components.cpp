@@ -21,6 +21,7 @@
 #include "ui/debug/ui_debug_panel.h"
 #include "ui/lobby/ui_disable_if_first_session.h"
 #include "ui/lobby/ui_lobby.h"
+#include "ui/lobby/ui_lobby_curtain.h"
 #include "ui/lobby/ui_lobby_upgrade_button.h"
 #include "ui/lobby/ui_lobby_upgrades.h"
 #include "ui/lobby/ui_offline_income.h"
@@ -46,7 +47,8 @@ void RegisterUIComponents(host::ComponentTypes& InTypes) {
   InTypes
       .Add<UIAbilityEntry, UIAbilitySelectionEntry, UIAbilitySelectionPanel, UIAbilityBonusPanel, UISelectedSkills>();
 
-  InTypes.Add<UILobby, UIDisableIfFirstSession, UILobbyUpgrades, UILobbyUpgradeButton, UIOfflineIncome>();
+  InTypes
+      .Add<UILobby, UILobbyCurtain, UIDisableIfFirstSession, UILobbyUpgrades, UILobbyUpgradeButton, UIOfflineIncome>();
   InTypes
       .Add<UIUserUnits, UIUserUnitsButton, UIUnitEntry, UITrophyRoad, UITrophyRoadEntry, UITrophyRoadEntryAnimation>();
 

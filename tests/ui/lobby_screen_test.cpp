@@ -4,8 +4,11 @@
 #include "framework/inventory/trophy_road.h"
 #include "framework/inventory/trophy_road_config.h"
 #include "framework/persistence/persistence.h"
+#include "host/render/camera_rig.h"
+#include "host/scene/scene.h"
 #include "host/scene/scene_object.h"
 #include "host/widgets/button.h"
+#include "host/widgets/image.h"
 #include "host/widgets/text.h"
 #include "shell/config/configs.h"
 #include "shell/lobby/lobby_game_state_controller.h"
@@ -17,6 +20,7 @@
 #include "ui/combat/ui_combat.h"
 #include "ui/combat/ui_combat_pause_panel.h"
 #include "ui/lobby/ui_lobby.h"
+#include "ui/lobby/ui_lobby_curtain.h"
 #include "ui/lobby/ui_lobby_upgrade_button.h"
 #include "ui/lobby/ui_lobby_upgrades.h"
 #include "ui/lobby/ui_offline_income.h"
@@ -215,6 +219,22 @@ TEST_F(LobbyScreen, EachSwitchShowsWhatTheOtherScreenStoredLast) {
   openSettings();
   EXPECT_FALSE(lobby.Vibro->IsOn());
   EXPECT_EQ(Persistence::GetEncrypted("ToggleHaptic", -1), 0);
+}
+
+TEST_F(LobbyScreen, ItsCurtainHidesTheCamerasFlightHomeAndNothingElse) {
+  const host::Image& curtain = *Lobby().GetComponentInChildren<UILobbyCurtain>()->Object().GetComponent<host::Image>();
+  const host::CameraRig& rig = *host::Scene::Get().FindComponent<host::CameraRig>();
+  // A launch has no flight: the world is in view by the time that the loading overlay has gone.
+  EXPECT_EQ(curtain.Color.A, 0);
+
+  StartRun();
+  LeaveRun();
+  ASSERT_TRUE(rig.IsBlending());
+  for (int frame = 0; rig.IsBlending() && frame < 100; ++frame) {
+    ASSERT_EQ(curtain.Color.A, 1) << "at frame " << frame;
+    Step();
+  }
+  EXPECT_TRUE(StepUntil([&] { return curtain.Color.A == 0; }, 0.5f));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "host/render/camera_rig.h"
 
+#include <algorithm>
+
 #include "host/core/clock.h"
 #include "host/core/fields.h"
 #include "host/core/log.h"
@@ -17,6 +19,21 @@ void CameraRig::OnCreate() {
 
 void CameraRig::StepAll() {
   for (CameraRig* rig : Roster<CameraRig>::Get().Members()) rig->Step();
+}
+
+bool CameraRig::IsSettled() const {
+  if (!Lens) return true;
+  if (IsBlending()) return false;
+  const VirtualCamera* live = Live && Live->IsActiveAndEnabled() ? Live.Get() : nullptr;
+  // A camera that has just risen above the live one is taken at the next step, with a blend.
+  return std::ranges::none_of(Roster<VirtualCamera>::Get().Members(), [live](const VirtualCamera* InCandidate) {
+    return !live || InCandidate->Priority > live->Priority;
+  });
+}
+
+bool CameraRig::AllSettled() {
+  return std::ranges::all_of(Roster<CameraRig>::Get().Members(),
+                             [](const CameraRig* InRig) { return InRig->IsSettled(); });
 }
 
 void CameraRig::ChooseLiveCamera() {

@@ -20,6 +20,10 @@ class CameraRig : public Behaviour {
   static void StepAll();
 
   bool IsBlending() const { return BlendLeft > 0; }
+  /// True when the rig films the camera that it should, with no blend left: nothing it is asked to show is on its way.
+  bool IsSettled() const;
+  /// Whether every rig is settled, and so whether what the cameras see is where it will stay.
+  static bool AllSettled();
 
  private:
   friend class Roster<CameraRig>;
