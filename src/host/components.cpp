@@ -5,6 +5,7 @@
 #include "host/render/mesh_renderer.h"
 #include "host/render/outline.h"
 #include "host/render/particle_system.h"
+#include "host/render/show_through.h"
 #include "host/scene/component_types.h"
 #include "host/services/local_advertising.h"
 #include "host/sound/sound_source.h"
@@ -25,7 +26,7 @@ namespace host {
 void RegisterHostComponents(ComponentTypes& InTypes) {
   InTypes.Add<Body, BoxCollider, CircleCollider>();
   InTypes.Add<Animator, TweenAnimation>();
-  InTypes.Add<Camera, CameraRig, VirtualCamera, MeshRenderer, Outline, ParticleSystem>();
+  InTypes.Add<Camera, CameraRig, VirtualCamera, MeshRenderer, Outline, ShowThrough, ParticleSystem>();
   InTypes.Add<SoundSource>();
   InTypes.Add<Canvas, Rect, Image, Text, Button, Slider, Joystick, PointerCalls>();
   InTypes.Add<WidgetGroup, WidgetClip, RowLayout, GridLayout>();

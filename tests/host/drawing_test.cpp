@@ -2,6 +2,7 @@
 #include "host/render/mesh_renderer.h"
 #include "host/render/offscreen_surface.h"
 #include "host/render/outline.h"
+#include "host/render/show_through.h"
 #include "support/host_test.h"
 
 namespace host {
@@ -85,6 +86,29 @@ TEST_F(DrawingTest, AnOutlineRunsRoundAllThePiecesTogetherWhileItIsEnabled) {
   }
   hero.GetComponent<Outline>()->SetEnabled(false);
   EXPECT_THAT(ColorAt(4.3f, 0), Shows(Green));
+}
+
+TEST_F(DrawingTest, WhatShowsThroughIsASilhouetteWhereverSomethingStandsBeforeIt) {
+  Box({0, 0, 0.5f}, 20, "#00FF00");
+  SceneObject& hero = Spawn(R"({"components": {"ShowThrough": {"Color": "#FF00FF", "Width": 54}}})");
+  Box({0, 0, -0.5f}, 8, "#0000FF").Object().SetParent(&hero, EKeep::World);
+  Box({0, -3, -5}, 2, "#FF0000").Object().SetParent(&hero, EKeep::World);
+  Box({4, 4, -5}, 2, "#FF0000");
+  Box({-3, -3, -5}, 2, "#FF000080", R"({"Shading": "Transparent"})");
+  SceneObject& shot = Spawn(R"({"components": {"ShowThrough": {"Color": "#00FFFF"}}})");
+  Box({-6, 6, -2}, 1, "#FF000080", R"({"Shading": "Transparent"})").Object().SetParent(&shot, EKeep::World);
+  Box({-6, 6, -5}, 2, "#FFFFFF");
+  EXPECT_THAT(ColorAt(1, 1), Shows(Blue)) << "where nothing stands before it, it is drawn as it is";
+  EXPECT_THAT(ColorAt(3.5f, 3.5f), Shows(Int3(255, 0, 255))) << "behind a solid mesh";
+  EXPECT_THAT(ColorAt(4.3f, 3.5f), Shows(Int3(255, 0, 255))) << "swollen past its own edge";
+  EXPECT_THAT(ColorAt(4.9f, 3.5f), Shows(Red));
+  EXPECT_THAT(ColorAt(-3, -3), Shows(Int3(128, 0, 127))) << "an effect before it hides nothing";
+  EXPECT_THAT(ColorAt(0, -3), Shows(Red)) << "nor does a piece of its own";
+  EXPECT_THAT(ColorAt(-6, 6), Shows(Int3(0, 255, 255))) << "an effect shows through too";
+  EXPECT_THAT(ColorAt(-6.8f, 6), Shows(White));
+
+  hero.GetComponent<ShowThrough>()->SetEnabled(false);
+  EXPECT_THAT(ColorAt(3.5f, 3.5f), Shows(Red));
 }
 
 TEST_F(DrawingTest, LikeMeshesShareADrawCallAndThoseOutOfSightCostNothing) {

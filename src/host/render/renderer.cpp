@@ -27,6 +27,7 @@ void Renderer::DrawWorld(const Camera& InCamera, DrawStats& InStats) {
   drawMeshes(EMeshStage::Solid);
   drawMeshes(EMeshStage::GroundMarks);
   Sprites.Draw(Visible.Shadows, view, InStats);
+  drawMeshes(EMeshStage::Silhouettes);
   drawMeshes(EMeshStage::Outlines);
   drawMeshes(EMeshStage::Outlined);
   drawMeshes(EMeshStage::Blended);

@@ -5,6 +5,7 @@
 #include "host/render/mesh_renderer.h"
 #include "host/render/outline.h"
 #include "host/render/particle_system.h"
+#include "host/render/show_through.h"
 
 namespace host {
 namespace {
@@ -18,10 +19,12 @@ constexpr Vec2 ShadowShift(0.14f, -0.04f);
 /// The shadow's sprite fades out at its rim, so it is drawn larger than the radius that is asked for.
 constexpr float ShadowSpread = 1.3f;
 
-const Outline* OutlineOver(const SceneObject& InObject) {
-  for (const Outline* outline : Roster<Outline>::Get().Members()) {
+/// The enabled T on the object or on one above it.
+template <class T>
+const T* Over(const SceneObject& InObject) {
+  for (const T* member : Roster<T>::Get().Members()) {
     for (const SceneObject* above = &InObject; above; above = above->Parent()) {
-      if (above == &outline->Object()) return outline;
+      if (above == &member->Object()) return member;
     }
   }
   return nullptr;
@@ -76,7 +79,7 @@ void DrawList::AddMesh(const MeshRenderer& InRenderer, const View& InView) {
   const Mat4& matrix = InRenderer.Object().WorldMatrix();
   if (!InView.Sees(InRenderer.Mesh->GetBounds().Transformed(matrix))) return;
   Meshes.Add(*InRenderer.Mesh, InRenderer.ShownMaterial(), matrix, InRenderer.Tint, InRenderer.AddColor,
-             OutlineOver(InRenderer.Object()));
+             Over<Outline>(InRenderer.Object()), Over<ShowThrough>(InRenderer.Object()));
 }
 
 void DrawList::AddShadow(const MeshRenderer& InRenderer, const View& InView) {
@@ -96,7 +99,7 @@ void DrawList::AddParticles(ParticleSystem& InSystem, const View& InView) {
       Particles.Add(QuadOf(InSystem, look, InView), InView);
     } else if (const Mat4 matrix = MatrixOf(InSystem, look);
                InView.Sees(InSystem.Mesh->GetBounds().Transformed(matrix))) {
-      Meshes.Add(*InSystem.Mesh, material, matrix, look.Tint, Color::Black(), nullptr);
+      Meshes.Add(*InSystem.Mesh, material, matrix, look.Tint, Color::Black(), nullptr, nullptr);
     }
   }
 }

@@ -12,6 +12,10 @@ namespace {
 /// A mesh that so many pictures have done without leaves the device.
 constexpr std::uint64_t PicturesToForget = 3600;
 constexpr GLuint FirstInstanceInput = 6;
+/// In world units, towards the camera. An outline is lifted above the ground under the feet; a silhouette needs less,
+/// so that it shows behind whatever stands close in front.
+constexpr float OutlineNearer = 0.3f;
+constexpr float SilhouetteNearer = 0.1f;
 
 std::string WithMeshInputs(std::string_view InShader) { return std::string(shaders::MeshInputs).append(InShader); }
 
@@ -64,11 +68,13 @@ void MeshPass::Draw(const MeshQueue& InQueue, EMeshStage InStage, DrawStats& InS
 
 void MeshPass::SetState(const MeshQueue::Batch& InBatch) const {
   const MeshQueue::Key& key = InBatch.Common;
-  const bool bOutline = key.Stage == EMeshStage::Outlines;
-  const bool bBlended = InBatch.Finish->IsBlended();
+  const bool bSilhouette = key.Stage == EMeshStage::Silhouettes;
+  const bool bOutline = key.Stage == EMeshStage::Outlines || bSilhouette;
+  const bool bBlended = InBatch.Finish->IsBlended() || bSilhouette;
   Switch(GL_BLEND, bBlended);
   glBlendFunc(GL_SRC_ALPHA, key.Shading == EShading::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(!bBlended && !bOutline);
+  glDepthFunc(bSilhouette ? GL_GREATER : GL_LEQUAL);
   Switch(GL_CULL_FACE, !key.bTwoSided);
   glFrontFace(key.bMirrored ? GL_CCW : GL_CW);
 
@@ -76,6 +82,7 @@ void MeshPass::SetState(const MeshQueue::Batch& InBatch) const {
     UseGradient(*InBatch.Finish);
   } else {
     (bOutline ? OutlineShader : LitShader).Use();
+    if (bOutline) glUniform1f(OutlineShader.Uniform("Nearer"), bSilhouette ? SilhouetteNearer : OutlineNearer);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "host/render/outline.h"
+#include "host/render/show_through.h"
 
 namespace host {
 namespace {
@@ -17,7 +18,7 @@ EMeshStage StageOf(const Material& InMaterial) {
 }  // namespace
 
 void MeshQueue::Add(const Mesh& InMesh, const Material& InMaterial, const Mat4& InMatrix, const Color& InTint,
-                    const Color& InAddColor, const Outline* InOutline) {
+                    const Color& InAddColor, const Outline* InOutline, const ShowThrough* InShowThrough) {
   const Vec4 tint = InTint.AsVector() * InMaterial.Color.AsVector();
   if (InMesh.GetGeometry().Indices.empty() || (InMaterial.IsBlended() && tint.a <= 0)) return;
 
@@ -36,6 +37,15 @@ void MeshQueue::Add(const Mesh& InMesh, const Material& InMaterial, const Mat4& 
     line.Common.Stage = EMeshStage::Outlines;
     line.Copy.Tint = InOutline->Color.AsVector();
     line.Copy.Extra.w = InOutline->Width;
+    if (entry.Common.Stage == EMeshStage::Solid) entry.Common.Stage = EMeshStage::Outlined;
+  }
+  if (InShowThrough && shading != EShading::Gradient) {
+    Entry& silhouette = Entries.emplace_back(entry);
+    silhouette.Common.Stage = EMeshStage::Silhouettes;
+    silhouette.Common.Shading = EShading::Transparent;
+    silhouette.Copy.Tint = InShowThrough->Color.AsVector();
+    silhouette.Copy.Extra.w = InShowThrough->Width;
+    // Drawn after its silhouette, or the mesh would show its own hidden back through its front.
     if (entry.Common.Stage == EMeshStage::Solid) entry.Common.Stage = EMeshStage::Outlined;
   }
   Entries.push_back(entry);

@@ -12,9 +12,11 @@
 namespace host {
 
 class Outline;
+class ShowThrough;
 
 /// The turns in which meshes are drawn. Shadows come after `GroundMarks`, and sprite particles after `Blended`.
-enum class EMeshStage { Solid, GroundMarks, Outlines, Outlined, Blended, Overlay };
+/// `Silhouettes` are the hidden parts of what shows through, drawn where the solid world is nearer than they are.
+enum class EMeshStage { Solid, GroundMarks, Silhouettes, Outlines, Outlined, Blended, Overlay };
 
 /// The meshes of one picture, sorted into batches that each take one draw call.
 class MeshQueue {
@@ -23,7 +25,8 @@ class MeshQueue {
   struct Instance {
     std::array<Vec4, 3> MatrixRows;
     Vec4 Tint;
-    /// The added colour, and in w how much of the lighting is left out. For an outline, w is its width.
+    /// The added colour, and in w how much of the lighting is left out. For an outline or a silhouette, w is how far
+    /// it swells.
     Vec4 Extra;
   };
 
@@ -49,7 +52,7 @@ class MeshQueue {
 
   void Clear() { Entries.clear(); }
   void Add(const Mesh& InMesh, const Material& InMaterial, const Mat4& InMatrix, const Color& InTint,
-           const Color& InAddColor, const Outline* InOutline);
+           const Color& InAddColor, const Outline* InOutline, const ShowThrough* InShowThrough);
   void Sort();
 
   std::span<const Batch> Batches() const { return SortedBatches; }

@@ -67,10 +67,12 @@ void main() {
   gl_Position = ViewProjection * world;
 })";
 
-/// The mesh swollen on the screen. It writes no depth, so the mesh itself then covers all of it but the rim.
+/// The mesh swollen on the screen, in one colour. It writes no depth, so the mesh itself then covers all of it but the
+/// rim. A silhouette is the same, tested the other way round.
 inline constexpr std::string_view OutlineVertex = R"(
 uniform vec2 ClipPerCanvasUnit;
 uniform vec3 Forward;
+uniform float Nearer;
 out vec4 Shade;
 
 void main() {
@@ -79,8 +81,9 @@ void main() {
   vec2 outwards = (ViewProjection * vec4(WorldNormal(Swell), 0.0)).xy / ClipPerCanvasUnit;
   gl_Position.xy += outwards * inversesqrt(dot(outwards, outwards) + 1e-12) * ClipPerCanvasUnit * Extra.w * gl_Position.w;
 
-  // Tested as if it were a little nearer, or the ground would hide the line under the feet.
-  vec4 nearer = ViewProjection * (world - vec4(Forward, 0.0) * 0.3);
+  // Tested as if it were a little nearer, or the ground would hide the line under the feet, and a silhouette would
+  // show on the ground round them.
+  vec4 nearer = ViewProjection * (world - vec4(Forward, 0.0) * Nearer);
   gl_Position.z = nearer.z / nearer.w * gl_Position.w;
   Shade = Tint;
 })";

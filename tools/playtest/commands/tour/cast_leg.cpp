@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "abilities/attributes/attribute_modifier.h"
+#include "abilities/attributes/attribute_set.h"
 #include "combat/enemies/combat_enemies_controller.h"
 #include "combat/enemies/enemy_unit.h"
 #include "combat/pickups/combat_pickup_spawner.h"
@@ -31,10 +33,10 @@ constexpr float Settle = 0.7f;
 
 CombatGameStateController& Run() { return *TheGameMode::Run(); }
 
-/// Place InIndex of InCount, evenly round the hero.
-host::Vec3 AroundHero(std::size_t InIndex, std::size_t InCount, float InRadius) {
-  const float angle = glm::radians(360.f * (static_cast<float>(InIndex) + 0.5f) / static_cast<float>(InCount));
-  return TheGameMode::Player()->Position() + host::Vec3(std::sin(angle), std::cos(angle), 0) * InRadius;
+/// Place InSlot of InCount, evenly round the hero, on an oval InTallness times as high as it is wide.
+host::Vec3 AroundHero(float InSlot, std::size_t InCount, float InRadius, float InTallness = 1) {
+  const float angle = glm::radians(360.f * (InSlot + 0.5f) / static_cast<float>(InCount));
+  return TheGameMode::Player()->Position() + host::Vec3(std::sin(angle), std::cos(angle) * InTallness, 0) * InRadius;
 }
 
 /// Nothing spawns in it by itself.
@@ -73,9 +75,15 @@ void ShowPickups(Tour& InTour) {
   using namespace Constants::Pickups;
   constexpr std::string_view Kinds[] = {RES_SOFT, XP_MAGNET, ABILITY_BONUS, KILL_ALL_ENEMIES, FREEZE_ALL_ENEMIES, HEAL};
   constexpr std::size_t Count = std::size(Kinds);
+  constexpr float Reach = 1.5f, Tallness = 1.6f;
+  // Out of the hero's reach, or it would take the chest, whose panel would cover the picture; and within the width
+  // of the narrowest screen.
+  TheGameMode::Player()->Attributes->ApplyAttributeModifier(
+      {Attribute::EType::PICKUP_RADIUS, AttributeModifier::EModifierType::SET, Reach});
   for (std::size_t i = 0; i < Count; ++i) {
-    Run().PickupSpawner->SpawnPickup(CombatPickupSpawner::GetPickupAddressablePath(Kinds[i]), AroundHero(i, Count, 4));
-    Run().EnemiesController->XPController->SpawnXPPickup(AroundHero(i, Count, 6));
+    Run().PickupSpawner->SpawnPickup(CombatPickupSpawner::GetPickupAddressablePath(Kinds[i]),
+                                     AroundHero(static_cast<float>(i), Count, 2.8f, Tallness));
+    Run().EnemiesController->XPController->SpawnXPPickup(AroundHero(static_cast<float>(i) + 0.5f, Count, 3, Tallness));
   }
   InTour.StopAfter(Settle, "pickups");
 }
@@ -85,9 +93,11 @@ void ShowEnemies(Tour& InTour) {
   for (const UnitData& unit : Configs::I().Units->Data) {
     if (unit.UID.starts_with("E_")) kinds.push_back(&unit);
   }
+  // Within the width of the narrowest screen.
+  constexpr float Radius = 3.3f, Tallness = 1.6f;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     if (EnemyUnit* enemy = Run().EnemiesController->SpawnEnemy(*kinds[i]))
-      enemy->Object().SetPosition(AroundHero(i, kinds.size(), 5));
+      enemy->Object().SetPosition(AroundHero(static_cast<float>(i), kinds.size(), Radius, Tallness));
   }
   InTour.StopAfter(Settle, "enemies");
   Run().EnemiesController->AddEffectToEnemies("EF_SPEED_SET0");

@@ -12,6 +12,7 @@
 #include "combat/run/combat_game_state_controller.h"
 #include "framework/core/extension_methods.h"
 #include "framework/inventory/item.h"
+#include "framework/pool/the_object_pool.h"
 #include "framework/rate_us/ui_rate_us.h"
 #include "framework/ui/ui_show_hide_element.h"
 #include "host/core/clock.h"
@@ -23,6 +24,7 @@
 #include "playtest/driver/bot.h"
 #include "shell/config/combat_config.h"
 #include "shell/config/configs.h"
+#include "shell/config/units_config.h"
 #include "shell/constants.h"
 #include "shell/the_game_mode.h"
 #include "ui/combat/abilities/ui_ability_bonus_panel.h"
@@ -110,6 +112,28 @@ void FightUntil(Tour& InTour, Bot& InBot, std::string_view InWhat, const std::fu
   InTour.Game.StepUntil(InWhat, play, Bot::LongestRunSeconds);
 }
 
+/// Shooters join the horde late, and a hero who keeps away meets their fire only at its edge, so the crowded
+/// picture calls them in: a ring of them just inside the view, behind the crowd that presses on the hero.
+void CallShooters() {
+  constexpr std::pair<const char*, int> Shooters[] = {{"E_SPITTER", 5}, {"E_BATTERY", 3}};
+  constexpr float Distance = 5.5f;
+  int placed = 0;
+  for (const auto& [uid, count] : Shooters) {
+    const UnitData* data = Configs::I().Units->Get(uid);
+    for (int i = 0; data && i < count; ++i, ++placed) {
+      EnemyUnit* shooter = Run().EnemiesController->SpawnEnemy(*data);
+      if (!shooter) continue;
+      const float angle = glm::radians(360.f * (placed + 0.5f) / 8);
+      shooter->Object().SetPosition(TheGameMode::Player()->Position() +
+                                    host::Vec3(std::sin(angle), std::cos(angle), 0) * Distance);
+    }
+  }
+}
+
+int EnemyShotsInFlight() {
+  return TheObjectPool::CountInUse("BP_EnemyProjectile_1") + TheObjectPool::CountInUse("BP_EnemyProjectile_2");
+}
+
 }  // namespace
 
 void TourRunPanels(Tour& InTour) {
@@ -166,14 +190,17 @@ void TourFights(Tour& InTour) {
   FightUntil(InTour, bot, "an early fight", [] { return Run().State->ElapsedTime > 25; });
   InTour.Stop("fight_early");
 
-  FightUntil(InTour, bot, "a crowd", [] {
-    return std::ranges::count_if(Run().EnemiesController->Enemies, IsInView) >= Crowd ||
-           Run().State->StageProgress() > 0.95f;
-  });
+  const auto crowded = [] { return std::ranges::count_if(Run().EnemiesController->Enemies, IsInView) >= Crowd; };
+  FightUntil(InTour, bot, "a crowd", [&] { return crowded() || Run().State->StageProgress() > 0.95f; });
+
+  // A hero who stands lets the crowd and the shooters close in; a hero who keeps away would also keep the boss out
+  // of the picture.
+  CallShooters();
+  Bot bait(Bot::EStyle::idle, 0);
+  constexpr int Shots = 4;
+  FightUntil(InTour, bait, "enemy fire in the crowd", [&] { return crowded() && EnemyShotsInFlight() >= Shots; });
   InTour.Stop("fight_crowded");
 
-  // A hero who keeps away would keep the boss out of the picture.
-  Bot bait(Bot::EStyle::idle, 0);
   FightUntil(InTour, bait, "the boss", [] {
     const EnemyUnit* boss = Run().EnemiesController->BossUnit;
     return boss && glm::distance(boss->Position(), TheGameMode::Player()->Position()) < 4.5f;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/core/fields.h"
+#include "host/render/roster.h"
+#include "host/scene/behaviour.h"
+
+namespace host {
+
+/// While enabled, the meshes on its object and below it show as a flat silhouette wherever something nearer stands
+/// before them, so that what must be found at a glance is never lost in a crowd.
+class ShowThrough : public Behaviour {
+ public:
+  /// Its alpha is how much of what stands before shows through the silhouette.
+  host::Color Color = host::Color::White();
+  /// How far the silhouette swells past the mesh's edge, in canvas units, of which the screen is 1080 wide.
+  float Width = 0;
+
+  void Describe(Fields& InFields) override {
+    InFields("Color", Color);
+    InFields("Width", Width);
+  }
+
+ private:
+  friend class Roster<ShowThrough>;
+
+  void OnEnable() override { Roster<ShowThrough>::Get().Add(*this); }
+  void OnDisable() override { Roster<ShowThrough>::Get().Remove(*this); }
+
+  std::size_t RosterIndex = 0;
+};
+
+}  // namespace host
