@@ -135,7 +135,8 @@ void Examine(const host::SoundClip& InClip, const std::string& InName, const fs:
   fmt::print("}}\n");
 }
 
-/// Keeps the crowd at its size with enemies that walk in from a ring around the hero, a shooter among every five.
+/// Keeps the crowd at its size, frame by frame, with enemies that walk in from a ring around the hero, a shooter among
+/// every five.
 class Crowd {
  public:
   Crowd(CombatGameStateController& InRun, int InSize, float InRadius)
@@ -187,7 +188,6 @@ struct Recording {
 };
 
 Recording RecordFight(const SessionSettings& InSettings, const fs::path& InRaw, int InEnemies, int InSeconds) {
-  constexpr float TopUpSeconds = 0.5f;
   constexpr float RingRadius = 9;
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", InRaw.c_str(), 1);
@@ -218,14 +218,11 @@ Recording RecordFight(const SessionSettings& InSettings, const fs::path& InRaw, 
     Bot bot(Bot::EStyle::idle, InSettings.Seed);
     recording.FewestAlive = InEnemies;
     const int frames = host::RoundToInt(static_cast<float>(InSeconds) / Session::FrameSeconds);
-    const int topUpFrames = host::RoundToInt(TopUpSeconds / Session::FrameSeconds);
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames && TheGameMode::Run(); ++frame) {
       std::this_thread::sleep_until(start + std::chrono::duration<double>(frame * Session::FrameSeconds));
-      if (frame % topUpFrames == 0) {
-        recording.FewestAlive = std::min(recording.FewestAlive, run.EnemiesController->TotalActiveEnemies());
-        crowd.TopUp();
-      }
+      recording.FewestAlive = std::min(recording.FewestAlive, run.EnemiesController->TotalActiveEnemies());
+      crowd.TopUp();
       bot.Act();
       game.Step();
     }
