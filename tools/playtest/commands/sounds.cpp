@@ -222,11 +222,11 @@ Recording RecordFight(const SessionSettings& InSettings, const fs::path& InRaw, 
     for (int frame = 0; frame < frames && TheGameMode::Run(); ++frame) {
       std::this_thread::sleep_until(start + std::chrono::duration<double>(frame * Session::FrameSeconds));
       recording.FewestAlive = std::min(recording.FewestAlive, run.EnemiesController->TotalActiveEnemies());
+      recording.Killed = crowd.Killed();
       crowd.TopUp();
       bot.Act();
       game.Step();
     }
-    recording.Killed = crowd.Killed();
     recording.Limiting = host::Mixer::Get().MixReport();
     recording.CutShort = host::Mixer::Get().VoicesCutShort();
     recording.Errors = game.ErrorCount;
@@ -257,6 +257,8 @@ int RenderSounds(Arguments& InArguments) {
   const int seconds = InArguments.TakeNumber("--seconds", 20);
   const fs::path folder = InArguments.TakeWord("The folder");
   InArguments.RefuseTheRest();
+  // The fight stays within the stage, before the boss.
+  if (seconds > 240) throw std::invalid_argument("--seconds must be 240 or less");
   fs::create_directories(folder);
 
   int errors = 0;
