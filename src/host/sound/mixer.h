@@ -63,7 +63,7 @@ class Mixer : public EngineSystem<Mixer>, public Tracked {
   std::uint64_t Turns = 0;
   std::uint64_t CutShort = 0;
   std::map<const SoundClip*, std::unique_ptr<Rendering>> Renderings;
-  /// Belongs to the device's thread.
+  /// Belongs to the device's thread; its report may be read from any.
   Limiter Output;
 };
 
