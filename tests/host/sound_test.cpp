@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "host/sound/limiter.h"
 #include "host/sound/mixer.h"
 #include "host/sound/sound_source.h"
 #include "host/sound/synthesiser.h"
@@ -67,6 +68,44 @@ class Sound : public HostTest {
         600);
   }
 };
+
+TEST_F(Sound, TheLimiterTurnsASuddenCrowdDownBeforeItArrivesWithoutFlatteningIt) {
+  constexpr float Pi = 3.14159265f;
+  const auto sine = [](float InLevel, float InFrom, float InTo) {
+    Samples samples(2 * SampleRate);
+    for (int frame = static_cast<int>(InFrom * SampleRate); frame < static_cast<int>(InTo * SampleRate); ++frame) {
+      const float value = InLevel * std::sin(2 * Pi * 440 * static_cast<float>(frame) / SampleRate);
+      samples[2 * frame] = samples[2 * frame + 1] = value;
+    }
+    return samples;
+  };
+  /// In the device's buffers, so that what waits is carried from one to the next.
+  const auto limit = [](Samples InSamples) {
+    Limiter limiter;
+    for (size_t at = 0; at < InSamples.size(); at += 2048)
+      limiter.Process(std::span(InSamples).subspan(at, std::min<size_t>(2048, InSamples.size() - at)));
+    return std::pair{InSamples, limiter.Measured()};
+  };
+
+  const Samples quiet = sine(0.5f, 0.1f, 0.3f);
+  const auto [passed, untouched] = limit(quiet);
+  EXPECT_TRUE(std::equal(quiet.begin(), quiet.end() - 2 * Limiter::LookAheadFrames,
+                         passed.begin() + 2 * Limiter::LookAheadFrames))
+      << "a quiet mix passes unchanged, only late";
+  EXPECT_EQ(untouched.CutFrames, 0u);
+
+  // At the sudden start of a loud sine, turning down at once would hold its first crest flat against the ceiling.
+  const auto [heard, report] = limit(sine(2, 0.1f, 0.3f));
+  EXPECT_NEAR(report.Loudest, 2, 1e-3f);
+  EXPECT_NEAR(std::ranges::max(heard), Limiter::Ceiling, 1e-3f);
+  int longestAtCeiling = 0;
+  for (int run = 0; const float sample : heard) {
+    run = sample > 0.999f * Limiter::Ceiling ? run + 1 : 0;
+    longestAtCeiling = std::max(longestAtCeiling, run);
+  }
+  // A 440 Hz sine spends two frames within a thousandth of its crest, left and right.
+  EXPECT_LE(longestAtCeiling, 2 * 2);
+}
 
 TEST_F(Sound, NotesSoundAtTheirPitchInTheirOrder) {
   WriteContent("tune.json", R"({ "Tempo": 120, "Transpose": 5,

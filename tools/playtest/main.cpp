@@ -32,6 +32,8 @@ constexpr Command Commands[] = {
     {"kill", "[--times N]", "Kills the game while it earns and spends, and checks each restart's books.", Kill},
     {"weapons", "[--enemies N] [--seconds S] [--only UID]",
      "Prints each weapon's damage per second by level, against the same crowd.", MeasureWeapons},
+    {"sounds", "DIR [--enemies N] [--seconds S]",
+     "Writes every sound as WAV with its levels, and a crowded fight's mix.", RenderSounds},
 };
 
 int PrintUsage(std::string_view InProblem) {

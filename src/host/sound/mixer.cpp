@@ -77,6 +77,7 @@ void Mixer::Play(const SoundSource& InSource, const SoundClip& InClip, EPlay InH
   if (!bOpen || (InHow != EPlay::LOOP && InSource.GetVolume() == 0)) return;
   const int channel = PickChannel(InSource, InHow);
   if (channel < 0) return;
+  CutShort += Mix_Playing(channel) != 0;
   Mix_HaltChannel(channel);
   Channels[channel] = {.Source = &InSource, .Waiting = &InClip, .How = InHow, .Turn = ++Turns};
   if (!TryStart(channel)) StartWhenReady(channel);

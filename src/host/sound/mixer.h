@@ -37,6 +37,10 @@ class Mixer : public EngineSystem<Mixer>, public Tracked {
   void SetPaused(bool bPaused);
 
   int SoundingChannels() const;
+  /// What the limiter has met since the device opened.
+  Limiter::Report MixReport() const { return Output.Measured(); }
+  /// Clips that were silenced before their end to make way for another.
+  std::uint64_t VoicesCutShort() const { return CutShort; }
 
  private:
   class Rendering;
@@ -57,8 +61,9 @@ class Mixer : public EngineSystem<Mixer>, public Tracked {
   bool bOpen = false;
   std::array<Channel, ChannelCount> Channels;
   std::uint64_t Turns = 0;
+  std::uint64_t CutShort = 0;
   std::map<const SoundClip*, std::unique_ptr<Rendering>> Renderings;
-  /// Belongs to the device's thread.
+  /// Belongs to the device's thread; its report may be read from any.
   Limiter Output;
 };
 

@@ -13,3 +13,4 @@ int Crowd(Arguments& InArguments);
 int Monkey(Arguments& InArguments);
 int Kill(Arguments& InArguments);
 int MeasureWeapons(Arguments& InArguments);
+int RenderSounds(Arguments& InArguments);
