@@ -12,9 +12,9 @@ namespace {
 /// A mesh that so many pictures have done without leaves the device.
 constexpr std::uint64_t PicturesToForget = 3600;
 constexpr GLuint FirstInstanceInput = 6;
-/// In world units, towards the camera. An outline is lifted above the ground under the feet; a silhouette needs less,
-/// so that it shows behind whatever stands close in front.
-constexpr float OutlineNearer = 0.3f;
+/// In world units, towards the camera. An outline is lifted just clear of the ground under the feet, and no further,
+/// or its dark rim would cover whatever stands close in front; a silhouette needs less still.
+constexpr float OutlineNearer = 0.12f;
 constexpr float SilhouetteNearer = 0.1f;
 
 std::string WithMeshInputs(std::string_view InShader) { return std::string(shaders::MeshInputs).append(InShader); }
