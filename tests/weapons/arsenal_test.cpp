@@ -69,7 +69,7 @@ const std::vector<Case> Abilities{
     {"AB_PET"},
     {"AB_DAMAGE", EDoes::Times, EAttribute::DAMAGE_MULTIPLIER, {1.15f, 1.3f, 1.45f, 1.6f, 1.75f}},
     {"AB_SPEED", EDoes::Times, EAttribute::SPEED, {1.08f, 1.16f, 1.24f, 1.32f, 1.4f}},
-    {"AB_ARMOR", EDoes::Plus, EAttribute::ARMOR, {0.1f, 0.18f, 0.26f, 0.34f, 0.42f}},
+    {"AB_ARMOR", EDoes::Plus, EAttribute::ARMOR, {0.08f, 0.14f, 0.2f, 0.26f, 0.32f}},
     {"AB_CRIT", EDoes::Becomes, EAttribute::CRIT_CHANCE, {0.2f, 0.3f, 0.4f, 0.5f, 0.6f}},
     {"AB_MAGNET", EDoes::Times, EAttribute::PICKUP_RADIUS, {1.2f, 1.4f, 1.6f, 1.8f, 2}},
     {"AB_RANGE", EDoes::Times, EAttribute::RANGE, {1.15f, 1.3f, 1.45f, 1.6f, 1.75f}},
