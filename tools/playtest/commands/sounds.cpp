@@ -45,7 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The windows in which a sound must start and end in silence: 8 samples and 32 frames.
+/// The windows in which a sound must start and end in silence, in samples: 4 frames and 32 frames.
 constexpr size_t StartSamples = 8;
 constexpr size_t EndSamples = 64;
 /// A sample this near 1 is at full scale.
@@ -203,7 +203,8 @@ Recording RecordFight(const SessionSettings& InSettings, const fs::path& InRaw, 
     const std::vector<WeaponLevels> weapons = ListWeapons();
     if (weapons.empty()) throw std::runtime_error("There are no weapons");
     const LoneWeapon arms(run, {weapons.front().UID, weapons.front().TopLevel});
-    for (const WeaponLevels& weapon : weapons) run.AbilitySystem->AddAbility({weapon.UID, weapon.TopLevel});
+    for (const WeaponLevels& weapon : std::span(weapons).subspan(1))
+      run.AbilitySystem->AddAbility({weapon.UID, weapon.TopLevel});
 
     if (!host::Mixer::Get().Open()) throw std::runtime_error("The disk sound device would not open");
     // A new profile starts with both turned off.
