@@ -137,9 +137,9 @@ void Examine(const host::SoundClip& InClip, const std::string& InName, const fs:
 
 /// Keeps the crowd at its size, frame by frame, with enemies that walk in from a ring around the hero, a shooter among
 /// every five.
-class Crowd {
+class Horde {
  public:
-  Crowd(CombatGameStateController& InRun, int InSize, float InRadius)
+  Horde(CombatGameStateController& InRun, int InSize, float InRadius)
       : Run(InRun), Size(InSize), Radius(InRadius), Spawned(static_cast<int>(Besiege(InRun, InSize).size())) {}
 
   void TopUp() {
@@ -199,7 +199,7 @@ Recording RecordFight(const SessionSettings& InSettings, const fs::path& InRaw, 
     game.ReachLobby();
     game.ReachRun();
     CombatGameStateController& run = *TheGameMode::Run();
-    Crowd crowd(run, InEnemies, RingRadius);
+    Horde crowd(run, InEnemies, RingRadius);
     const std::vector<WeaponLevels> weapons = ListWeapons();
     if (weapons.empty()) throw std::runtime_error("There are no weapons");
     const LoneWeapon arms(run, {weapons.front().UID, weapons.front().TopLevel});
