@@ -111,6 +111,18 @@ TEST_F(DrawingTest, WhatShowsThroughIsASilhouetteWhereverSomethingStandsBeforeIt
   EXPECT_THAT(ColorAt(3.5f, 3.5f), Shows(Red));
 }
 
+TEST_F(DrawingTest, TheEffectsAfterASilhouetteAreHiddenOnlyByWhatStandsBeforeThem) {
+  Box({0, 0, 0.5f}, 20, "#FF0000");
+  SceneObject& mark = Spawn(R"({"components": {"ShowThrough": {"Color": "#FF00FF"}}})");
+  Box({-5, -5, 0}, 2, "#00FF0080", R"({"Shading": "Transparent", "Order": -1})")
+      .Object()
+      .SetParent(&mark, EKeep::World);
+  Spawn(
+      R"({"position": [5, 5, -4], "components": {"ParticleSystem": {"Bursts": [[0, 1]], "Sprite": "Disc", "Size": 4}}})");
+  Step();
+  EXPECT_THAT(ColorAt(5, 5), Shows(White));
+}
+
 TEST_F(DrawingTest, LikeMeshesShareADrawCallAndThoseOutOfSightCostNothing) {
   std::vector<MeshRenderer*> row;
   for (int x = -30; x <= 30; x += 3) row.push_back(&Box(Vec3(x, 0, 0), 1, "#FFFFFF"));

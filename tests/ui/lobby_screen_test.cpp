@@ -222,7 +222,8 @@ TEST_F(LobbyScreen, EachSwitchShowsWhatTheOtherScreenStoredLast) {
 }
 
 TEST_F(LobbyScreen, ItsCurtainHidesTheCamerasFlightHomeAndNothingElse) {
-  const host::Image& curtain = *Lobby().GetComponentInChildren<UILobbyCurtain>()->Object().GetComponent<host::Image>();
+  host::SceneObject& curtainObject = Lobby().GetComponentInChildren<UILobbyCurtain>()->Object();
+  const host::Image& curtain = *curtainObject.GetComponent<host::Image>();
   const host::CameraRig& rig = *host::Scene::Get().FindComponent<host::CameraRig>();
   // A launch has no flight: the world is in view by the time that the loading overlay has gone.
   EXPECT_EQ(curtain.Color.A, 0);
@@ -234,7 +235,17 @@ TEST_F(LobbyScreen, ItsCurtainHidesTheCamerasFlightHomeAndNothingElse) {
     ASSERT_EQ(curtain.Color.A, 1) << "at frame " << frame;
     Step();
   }
-  EXPECT_TRUE(StepUntil([&] { return curtain.Color.A == 0; }, 0.5f));
+  ASSERT_TRUE(StepUntil([&] { return curtain.Color.A < 1; }, 0.5f));
+
+  // Drawn again halfway through its lift, as the camera sets off once more: the old lift is over.
+  Spawn(R"({"components": {"VirtualCamera": {"Priority": 1000}}})");
+  curtainObject.SetActive(false);
+  curtainObject.SetActive(true);
+  for (int frame = 0; frame < 10; ++frame) {
+    Step();
+    ASSERT_EQ(curtain.Color.A, 1) << "at frame " << frame;
+  }
+  EXPECT_TRUE(StepUntil([&] { return curtain.Color.A == 0; }, 2));
 }
 
 }  // namespace

@@ -23,12 +23,9 @@ void CameraRig::StepAll() {
 
 bool CameraRig::IsSettled() const {
   if (!Lens) return true;
-  if (IsBlending()) return false;
-  const VirtualCamera* live = Live && Live->IsActiveAndEnabled() ? Live.Get() : nullptr;
   // A camera that has just risen above the live one is taken at the next step, with a blend.
-  return std::ranges::none_of(Roster<VirtualCamera>::Get().Members(), [live](const VirtualCamera* InCandidate) {
-    return !live || InCandidate->Priority > live->Priority;
-  });
+  const VirtualCamera* best = BestCamera();
+  return !IsBlending() && (!best || best == Live.Get());
 }
 
 bool CameraRig::AllSettled() {
@@ -36,11 +33,16 @@ bool CameraRig::AllSettled() {
                              [](const CameraRig* InRig) { return InRig->IsSettled(); });
 }
 
-void CameraRig::ChooseLiveCamera() {
+VirtualCamera* CameraRig::BestCamera() const {
   VirtualCamera* best = Live && Live->IsActiveAndEnabled() ? Live.Get() : nullptr;
   for (VirtualCamera* candidate : Roster<VirtualCamera>::Get().Members()) {
     if (!best || candidate->Priority > best->Priority) best = candidate;
   }
+  return best;
+}
+
+void CameraRig::ChooseLiveCamera() {
+  VirtualCamera* best = BestCamera();
   if (!best || best == Live.Get()) return;
 
   const bool bFirstShot = !Live && !Live.IsExpired();

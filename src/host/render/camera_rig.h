@@ -32,6 +32,8 @@ class CameraRig : public Behaviour {
   void OnEnable() override { Roster<CameraRig>::Get().Add(*this); }
   void OnDisable() override { Roster<CameraRig>::Get().Remove(*this); }
 
+  /// The live camera, unless an enabled one of a higher priority has come; the first one when none is live.
+  VirtualCamera* BestCamera() const;
   void ChooseLiveCamera();
   void Step();
 

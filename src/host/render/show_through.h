@@ -10,7 +10,7 @@ namespace host {
 /// before them, so that what must be found at a glance is never lost in a crowd.
 class ShowThrough : public Behaviour {
  public:
-  /// Its alpha is how much of what stands before shows through the silhouette.
+  /// Its alpha is how fully the silhouette covers what stands before it.
   host::Color Color = host::Color::White();
   /// How far the silhouette swells past the mesh's edge, in canvas units, of which the screen is 1080 wide.
   float Width = 0;

@@ -8,7 +8,8 @@
 void UILobbyCurtain::OnEnable() {
   bLifting = false;
   if (host::Image* image = Object().GetComponent<host::Image>()) {
-    host::KillTweens(Object());
+    // A lift still under way would go on fading the curtain that has just been drawn again.
+    host::KillTweens(*image);
     image->Color.A = 1;
   }
 }

@@ -45,7 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The windows in which a sound must start and end in silence: 8 samples and 32 frames.
+/// The windows in which a sound must start and end in silence, in samples: 4 frames and 32 frames.
 constexpr size_t StartSamples = 8;
 constexpr size_t EndSamples = 64;
 /// A sample this near 1 is at full scale.
@@ -137,9 +137,9 @@ void Examine(const host::SoundClip& InClip, const std::string& InName, const fs:
 
 /// Keeps the crowd at its size, frame by frame, with enemies that walk in from a ring around the hero, a shooter among
 /// every five.
-class Crowd {
+class Horde {
  public:
-  Crowd(CombatGameStateController& InRun, int InSize, float InRadius)
+  Horde(CombatGameStateController& InRun, int InSize, float InRadius)
       : Run(InRun), Size(InSize), Radius(InRadius), Spawned(static_cast<int>(Besiege(InRun, InSize).size())) {}
 
   void TopUp() {
@@ -199,11 +199,12 @@ Recording RecordFight(const SessionSettings& InSettings, const fs::path& InRaw, 
     game.ReachLobby();
     game.ReachRun();
     CombatGameStateController& run = *TheGameMode::Run();
-    Crowd crowd(run, InEnemies, RingRadius);
+    Horde crowd(run, InEnemies, RingRadius);
     const std::vector<WeaponLevels> weapons = ListWeapons();
     if (weapons.empty()) throw std::runtime_error("There are no weapons");
     const LoneWeapon arms(run, {weapons.front().UID, weapons.front().TopLevel});
-    for (const WeaponLevels& weapon : weapons) run.AbilitySystem->AddAbility({weapon.UID, weapon.TopLevel});
+    for (const WeaponLevels& weapon : std::span(weapons).subspan(1))
+      run.AbilitySystem->AddAbility({weapon.UID, weapon.TopLevel});
 
     if (!host::Mixer::Get().Open()) throw std::runtime_error("The disk sound device would not open");
     // A new profile starts with both turned off.

@@ -91,6 +91,8 @@ void SpritePass::Draw(const SpriteBatch& InBatch, const View& InView, DrawStats&
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);
+  // Hidden by whatever solid stands nearer, whichever way the meshes drawn before were tested.
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   Shader.Use();
   glUniformMatrix4fv(ViewProjectionUniform, 1, GL_FALSE, glm::value_ptr(InView.ViewProjection));

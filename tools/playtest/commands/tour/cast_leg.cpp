@@ -33,12 +33,6 @@ constexpr float Settle = 0.7f;
 
 CombatGameStateController& Run() { return *TheGameMode::Run(); }
 
-/// Place InSlot of InCount, evenly round the hero, on an oval InTallness times as high as it is wide.
-host::Vec3 AroundHero(float InSlot, std::size_t InCount, float InRadius, float InTallness = 1) {
-  const float angle = glm::radians(360.f * (InSlot + 0.5f) / static_cast<float>(InCount));
-  return TheGameMode::Player()->Position() + host::Vec3(std::sin(angle), std::cos(angle) * InTallness, 0) * InRadius;
-}
-
 /// Nothing spawns in it by itself.
 void ReachEmptyRun(Tour& InTour) {
   InTour.Game.ReachRun();
@@ -140,6 +134,11 @@ void ShowWeapons(Tour& InTour) {
 }
 
 }  // namespace
+
+host::Vec3 AroundHero(float InSlot, std::size_t InCount, float InRadius, float InTallness) {
+  const float angle = glm::radians(360.f * (InSlot + 0.5f) / static_cast<float>(InCount));
+  return TheGameMode::Player()->Position() + host::Vec3(std::sin(angle), std::cos(angle) * InTallness, 0) * InRadius;
+}
 
 void TourCast(Tour& InTour) {
   InTour.Arrive();

@@ -116,16 +116,14 @@ void FightUntil(Tour& InTour, Bot& InBot, std::string_view InWhat, const std::fu
 /// picture calls them in: a ring of them just inside the view, behind the crowd that presses on the hero.
 void CallShooters() {
   constexpr std::pair<const char*, int> Shooters[] = {{"E_SPITTER", 5}, {"E_BATTERY", 3}};
+  constexpr std::size_t Ring = 8;
   constexpr float Distance = 5.5f;
   int placed = 0;
   for (const auto& [uid, count] : Shooters) {
     const UnitData* data = Configs::I().Units->Get(uid);
     for (int i = 0; data && i < count; ++i, ++placed) {
-      EnemyUnit* shooter = Run().EnemiesController->SpawnEnemy(*data);
-      if (!shooter) continue;
-      const float angle = glm::radians(360.f * (placed + 0.5f) / 8);
-      shooter->Object().SetPosition(TheGameMode::Player()->Position() +
-                                    host::Vec3(std::sin(angle), std::cos(angle), 0) * Distance);
+      if (EnemyUnit* shooter = Run().EnemiesController->SpawnEnemy(*data))
+        shooter->Object().SetPosition(AroundHero(static_cast<float>(placed), Ring, Distance));
     }
   }
 }
