@@ -3,21 +3,13 @@
 #include <numeric>
 #include <span>
 
+#include "host/sound/levels.h"
 #include "host/sound/sound_clip.h"
 #include "host/sound/synthesiser.h"
 #include "support/host_test.h"
 
 namespace host {
 namespace {
-
-float PeakOf(std::span<const float> InSamples) {
-  const auto [lowest, highest] = std::ranges::minmax(InSamples);
-  return std::max(-lowest, highest);
-}
-
-double RmsOf(std::span<const float> InSamples) {
-  return std::sqrt(std::inner_product(InSamples.begin(), InSamples.end(), InSamples.begin(), 0.0) / InSamples.size());
-}
 
 class ShippedSounds : public HostTest {
  protected:

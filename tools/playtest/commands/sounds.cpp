@@ -23,6 +23,7 @@
 #include "combat/units/unit_data.h"
 #include "framework/audio/audio.h"
 #include "host/scene/assets.h"
+#include "host/sound/levels.h"
 #include "host/sound/limiter.h"
 #include "host/sound/mixer.h"
 #include "host/sound/sound_clip.h"
@@ -44,24 +45,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using host::PeakOf;
+using host::RmsOf;
 
 /// The windows in which a sound must start and end in silence, in samples: 4 frames and 32 frames.
 constexpr size_t StartSamples = 8;
 constexpr size_t EndSamples = 64;
 /// A sample this near 1 is at full scale.
 constexpr float FullScale = 0.999f;
-
-float PeakOf(std::span<const float> InSamples) {
-  float peak = 0;
-  for (const float sample : InSamples) peak = std::max(peak, std::abs(sample));
-  return peak;
-}
-
-double RmsOf(std::span<const float> InSamples) {
-  if (InSamples.empty()) return 0;
-  return std::sqrt(std::inner_product(InSamples.begin(), InSamples.end(), InSamples.begin(), 0.0) /
-                   static_cast<double>(InSamples.size()));
-}
 
 long CountAtLeast(std::span<const float> InSamples, float InLevel) {
   return std::ranges::count_if(InSamples, [&](float InSample) { return std::abs(InSample) >= InLevel; });
