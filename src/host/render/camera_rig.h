@@ -2,14 +2,13 @@
 
 #include "host/render/roster.h"
 #include "host/render/virtual_camera.h"
-#include "host/scene/behaviour.h"
 
 namespace host {
 
 class Camera;
 
 /// Puts the camera on its object where the `VirtualCamera` of the highest priority is, gliding from one to the next.
-class CameraRig : public Behaviour {
+class CameraRig : public Rostered<CameraRig> {
  public:
   /// Unscaled, so that a blend also finishes behind a panel that pauses the game.
   float BlendSeconds = 0.8f;
@@ -26,11 +25,7 @@ class CameraRig : public Behaviour {
   static bool AllSettled();
 
  private:
-  friend class Roster<CameraRig>;
-
   void OnCreate() override;
-  void OnEnable() override { Roster<CameraRig>::Get().Add(*this); }
-  void OnDisable() override { Roster<CameraRig>::Get().Remove(*this); }
 
   /// The live camera, unless an enabled one of a higher priority has come; the first one when none is live.
   VirtualCamera* BestCamera() const;
@@ -41,7 +36,6 @@ class CameraRig : public Behaviour {
   Ref<VirtualCamera> Live;
   CameraShot BlendFrom;
   float BlendLeft = 0;
-  std::size_t RosterIndex = 0;
 };
 
 }  // namespace host

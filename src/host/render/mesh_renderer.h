@@ -5,12 +5,11 @@
 #include "host/render/material.h"
 #include "host/render/mesh.h"
 #include "host/render/roster.h"
-#include "host/scene/behaviour.h"
 
 namespace host {
 
 /// Shows a mesh at its object. A mesh or a material that code has made must outlive it.
-class MeshRenderer : public Behaviour {
+class MeshRenderer : public Rostered<MeshRenderer> {
  public:
   const host::Mesh* Mesh = nullptr;
   /// None is lit and solid.
@@ -27,14 +26,6 @@ class MeshRenderer : public Behaviour {
   const host::Material& ShownMaterial() const { return Material ? *Material : host::Material::Default(); }
   /// How far along the ray it meets the mesh. It passes through a transparent one.
   std::optional<float> Intersect(const Ray& InRay) const;
-
- private:
-  friend class Roster<MeshRenderer>;
-
-  void OnEnable() override { Roster<MeshRenderer>::Get().Add(*this); }
-  void OnDisable() override { Roster<MeshRenderer>::Get().Remove(*this); }
-
-  std::size_t RosterIndex = 0;
 };
 
 }  // namespace host

@@ -2,12 +2,11 @@
 
 #include "host/core/fields.h"
 #include "host/render/roster.h"
-#include "host/scene/behaviour.h"
 
 namespace host {
 
 /// While enabled, draws one line round the solid meshes on its object and below it.
-class Outline : public Behaviour {
+class Outline : public Rostered<Outline> {
  public:
   host::Color Color = host::Color::White();
   /// In canvas units, of which the screen is 1080 wide.
@@ -17,14 +16,6 @@ class Outline : public Behaviour {
     InFields("Color", Color);
     InFields("Width", Width);
   }
-
- private:
-  friend class Roster<Outline>;
-
-  void OnEnable() override { Roster<Outline>::Get().Add(*this); }
-  void OnDisable() override { Roster<Outline>::Get().Remove(*this); }
-
-  std::size_t RosterIndex = 0;
 };
 
 }  // namespace host

@@ -84,14 +84,14 @@ void ParticleSystem::Describe(Fields& InFields) {
 }
 
 void ParticleSystem::OnEnable() {
-  Roster<ParticleSystem>::Get().Add(*this);
+  Rostered::OnEnable();
   CaughtUpAt = ClockTime();
   Elapsed = TimeCredit = DistanceCredit = 0;
   LastPosition.reset();
 }
 
 void ParticleSystem::OnDisable() {
-  Roster<ParticleSystem>::Get().Remove(*this);
+  Rostered::OnDisable();
   Particles.clear();
 }
 

@@ -27,7 +27,7 @@ class RandomGenerator;
 ///
 /// A Vec2 is a range to draw from; one number fixes it. Particles only decorate, so they are worked out when a picture
 /// is drawn, and cost nothing in a game that draws none.
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Rostered<ParticleSystem> {
  public:
   /// Particles start inside the shape and fly outwards. `Circle` lies in the object's x, y plane; `Dome` is the half of
   /// a sphere towards its -z; `Cone` opens along its +y, by `Angle` to every side.
@@ -107,8 +107,6 @@ class ParticleSystem : public Behaviour {
   Look LookOf(std::size_t InParticle) const;
 
  private:
-  friend class Roster<ParticleSystem>;
-
   /// What is drawn for a particle at its birth; the rest follows from its age.
   struct Particle {
     double BornAt;
@@ -148,7 +146,6 @@ class ParticleSystem : public Behaviour {
   /// The fractions of a particle that the two rates have built up.
   double TimeCredit = 0;
   double DistanceCredit = 0;
-  std::size_t RosterIndex = 0;
 };
 
 }  // namespace host

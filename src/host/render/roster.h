@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/core/system.h"
+#include "host/scene/behaviour.h"
 
 namespace host {
 
@@ -24,6 +25,20 @@ class Roster : public EngineSystem<Roster<T>> {
 
  private:
   std::vector<T*> List;
+};
+
+/// A behaviour that is on the roster of its type, T, for as long as it is enabled. A T that has more to do on being
+/// enabled or disabled calls these first.
+template <class T>
+class Rostered : public Behaviour {
+ protected:
+  void OnEnable() override { Roster<T>::Get().Add(static_cast<T&>(*this)); }
+  void OnDisable() override { Roster<T>::Get().Remove(static_cast<T&>(*this)); }
+
+ private:
+  friend class Roster<T>;
+
+  std::size_t RosterIndex = 0;
 };
 
 }  // namespace host

@@ -2,13 +2,12 @@
 
 #include "host/core/fields.h"
 #include "host/render/roster.h"
-#include "host/scene/behaviour.h"
 
 namespace host {
 
 /// While enabled, the meshes on its object and below it show as a flat silhouette wherever something nearer stands
 /// before them, so that what must be found at a glance is never lost in a crowd.
-class ShowThrough : public Behaviour {
+class ShowThrough : public Rostered<ShowThrough> {
  public:
   /// Its alpha is how fully the silhouette covers what stands before it.
   host::Color Color = host::Color::White();
@@ -19,14 +18,6 @@ class ShowThrough : public Behaviour {
     InFields("Color", Color);
     InFields("Width", Width);
   }
-
- private:
-  friend class Roster<ShowThrough>;
-
-  void OnEnable() override { Roster<ShowThrough>::Get().Add(*this); }
-  void OnDisable() override { Roster<ShowThrough>::Get().Remove(*this); }
-
-  std::size_t RosterIndex = 0;
 };
 
 }  // namespace host

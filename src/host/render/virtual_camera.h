@@ -4,7 +4,6 @@
 
 #include "host/core/math.h"
 #include "host/render/roster.h"
-#include "host/scene/behaviour.h"
 
 namespace host {
 
@@ -16,7 +15,7 @@ struct CameraShot {
 };
 
 /// A shot that a `CameraRig` may take. Without targets it is its object's own position and rotation.
-class VirtualCamera : public Behaviour {
+class VirtualCamera : public Rostered<VirtualCamera> {
  public:
   /// The rig shows the enabled virtual camera of the highest priority.
   int Priority = 0;
@@ -33,7 +32,6 @@ class VirtualCamera : public Behaviour {
 
  private:
   friend class CameraRig;
-  friend class Roster<VirtualCamera>;
 
   /// A point that trails a moving one.
   struct Trail {
@@ -43,16 +41,12 @@ class VirtualCamera : public Behaviour {
     Vec3 Advance(const Vec3& InGoal, float InDamping, float InSeconds);
   };
 
-  void OnEnable() override { Roster<VirtualCamera>::Get().Add(*this); }
-  void OnDisable() override { Roster<VirtualCamera>::Get().Remove(*this); }
-
   /// Makes the next shot start right on the targets.
   void Cut() { Stand = Aim = {}; }
   CameraShot Advance(float InSeconds);
 
   Trail Stand;
   Trail Aim;
-  std::size_t RosterIndex = 0;
 };
 
 }  // namespace host
