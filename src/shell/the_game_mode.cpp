@@ -8,6 +8,7 @@
 #include "framework/pool/the_object_pool.h"
 #include "framework/ui/ui_loader_between.h"
 #include "host/services/advertising.h"
+#include "host/services/store.h"
 #include "shell/camera_controller.h"
 #include "shell/config/configs.h"
 #include "shell/lobby/lobby_game_state_controller.h"
@@ -120,6 +121,12 @@ void TheGameMode::SwitchState(EState InNewState) {
   if (CurrentStateCTR) CurrentStateCTR->Deactivate();
   CurrentStateCTR = *next;
   CurrentStateCTR->Activate();
+}
+
+void TheGameMode::Lobby() {
+  SwitchState(EState::LOBBY);
+  // What the run earned goes into the backups too.
+  host::Store::Get().Flush();
 }
 
 bool TheGameMode::CanSwitch(EState InNewState) const {

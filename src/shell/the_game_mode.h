@@ -50,7 +50,7 @@ class TheGameMode : public AManager<TheGameMode> {
 
   /// A switch is complete when its call returns.
   void Combat() { SwitchState(EState::COMBAT); }
-  void Lobby() { SwitchState(EState::LOBBY); }
+  void Lobby();
   void SwitchState(EState InNewState);
 
   template <class T>

@@ -84,6 +84,7 @@ TEST_F(Saving, AFaultyHistogramStartsAfresh) {
     Store().SetString("LastActiveTime", "yesterday");
     Persistence::AddVisitedTime(Now);
     EXPECT_EQ(Persistence::GetMostVisitedTime(), 12) << stored;
+    TakeErrors();
   }
 }
 

@@ -117,7 +117,7 @@ TEST_F(SavedValues, TheBackupReplacesAFileThatIsDamagedAndThatFileIsKept) {
     EXPECT_EQ(Store::Get().GetInt("level"), count) << name;
     EXPECT_EQ(CoinsAndLevelIn(CopyOfFolder()), std::pair(100, count)) << name;
     EXPECT_TRUE(fs::exists(fmt::format("{}.damaged-{}", LiveFile().string(), count))) << name;
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its backup takes its place"))) << name;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its backup takes its place"))) << name;
   }
 }
 
@@ -129,6 +129,7 @@ TEST_F(SavedValues, GoingToTheBackgroundCommitsAndRenewsTheBackup) {
   const fs::path lost = CopyOfFolder();
   fs::remove(lost / Store::FileName);
   EXPECT_EQ(CoinsAndLevelIn(lost), std::pair(100, 1));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its backup takes its place")));
 }
 
 TEST_F(SavedValues, WithBothFilesDamagedTheGameStartsAfreshAndKeepsThem) {
@@ -139,6 +140,7 @@ TEST_F(SavedValues, WithBothFilesDamagedTheGameStartsAfreshAndKeepsThem) {
   Restart();
 
   EXPECT_FALSE(Store::Get().Has("coins"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("there is no backup to take its place")));
   EXPECT_TRUE(fs::exists(Settings.DataFolder / "prefs.db.damaged-1"));
   EXPECT_TRUE(fs::exists(Settings.DataFolder / "prefs.backup.db.damaged-1"));
   Save(5, 1);

@@ -24,6 +24,12 @@ int TrophyRoad::SetProgress(int InNewProgress) {
   return OnProgressChange();
 }
 
+void TrophyRoad::PassClaimed(int InProgress) {
+  SetProgress(InProgress);
+  UnclaimedReward.clear();
+  Save();
+}
+
 const Item* TrophyRoad::GetRewardItem(int InLevelIndex) const {
   return MyConfig ? MyConfig->GetRewardForLevel(InLevelIndex) : nullptr;
 }
@@ -94,6 +100,7 @@ std::optional<TrophyRoad> TrophyRoadStatics::New(const TrophyRoadConfig* InMyCon
   }
 
   TrophyRoad road;
+  road.bStartedAnew = true;
   const host::Int2 bounds = InMyConfig->GetLevelBounds(0);
   road.CurrentProgress = {bounds.x, 0, bounds.y};
   road.Init(InMyConfig);

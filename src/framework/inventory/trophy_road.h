@@ -20,6 +20,8 @@ class TrophyRoad {
   /// Levels, ascending.
   std::vector<int> UnclaimedReward;
   const TrophyRoadConfig* MyConfig = nullptr;
+  /// Not saved: true for a road that found nothing readable to load, in the store or its backups.
+  bool bStartedAnew = false;
 
   /// What is saved.
   void Describe(host::Fields& InFields);
@@ -28,6 +30,9 @@ class TrophyRoad {
   /// Both give the number of levels gained.
   int UpdateProgress(int InDeltaItem);
   int SetProgress(int InNewProgress);
+  /// For a road that had to start anew while its progress lives on elsewhere: every level that the progress has passed
+  /// counts as claimed, so that no reward is paid twice.
+  void PassClaimed(int InProgress);
 
   const Item* GetRewardItem(int InLevelIndex) const;
   /// An empty item stands for a level that has no reward.

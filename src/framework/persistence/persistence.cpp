@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "framework/core/build_settings.h"
@@ -28,14 +30,124 @@ struct VisitedTimesWrapper {
   void Describe(host::Fields& InFields) { InFields("visitedTimes", visitedTimes); }
 };
 
+constexpr std::string_view EncipheredEnding = "_cr";
+
 host::Store& Store() { return host::Store::Get(); }
 
-std::string EncipheredKey(std::string_view InKey) { return std::string(InKey) + "_cr"; }
+std::string EncipheredKey(std::string_view InKey) { return std::string(InKey).append(EncipheredEnding); }
 
 std::string_view FormOf(bool bSaveSeconds) { return bSaveSeconds ? DTFormatSec : DTFormat; }
 
+const std::string* TextIn(const host::StoreValue* InValue) {
+  return InValue ? std::get_if<std::string>(InValue) : nullptr;
+}
+
+const std::string* TextIn(const host::StoreValues& InValues, std::string_view InKey) {
+  const auto entry = InValues.find(InKey);
+  return entry == InValues.end() ? nullptr : TextIn(&entry->second);
+}
+
+bool IsJson(std::string_view InText) { return nlohmann::json::accept(InText); }
+
+/// Why an enciphered text cannot be read with a cipher key, or nothing when it can.
+std::optional<std::string> ProblemDeciphering(const host::StoreValue& InValue, std::string_view InCipherKey) {
+  const std::string* text = TextIn(&InValue);
+  if (!text) return "it is not a text";
+  if (text->empty()) return std::nullopt;
+  const std::optional<std::string> json = XOREncryption::Decrypt(*text, InCipherKey);
+  if (!json) return "it is not Base64";
+  if (!IsJson(*json)) return "it does not decipher to JSON";
+  return std::nullopt;
+}
+
+std::vector<std::string> EncipheredKeys() {
+  std::vector<std::string> keys;
+  for (const auto& entry : Store().All()) {
+    if (entry.first.ends_with(EncipheredEnding)) keys.push_back(entry.first);
+  }
+  return keys;
+}
+
+/// A cipher key that was lost, or changed so that fewer of the saved values decipher with it than with one in the
+/// backups, is taken back from them.
+void RestoreCipherKey() {
+  const auto decipherable = [keys = EncipheredKeys()](const std::string& InCipherKey) {
+    const std::string key = InCipherKey + std::string(BuildSettings::CipherSuffix);
+    return std::ranges::count_if(keys, [&](const std::string& InKey) {
+      const host::StoreValue* value = Store().Find(InKey);
+      return TextIn(value) && !TextIn(value)->empty() && !ProblemDeciphering(*value, key);
+    });
+  };
+
+  const std::string* live = TextIn(Store().Find(Keys::UserEKey));
+  std::ptrdiff_t best = live ? decipherable(*live) : -1;
+  std::optional<std::string> better;
+  for (const host::StoreValues& backup : Store().Backups()) {
+    const std::string* key = TextIn(backup, Keys::UserEKey);
+    if (!key || (live && *key == *live)) continue;
+    if (const std::ptrdiff_t count = decipherable(*key); count > best) {
+      best = count;
+      better = *key;
+    }
+  }
+  if (!better) return;
+
+  const std::string kept = live ? Store().KeepUnreadable(Keys::UserEKey) : std::string();
+  host::LogError("The cipher key of the saved values was {}: the one in the backups takes its place{}",
+                 live ? "changed" : "lost", live ? fmt::format(", and the other is kept under \"{}\"", kept) : "");
+  Store().SetString(Keys::UserEKey, *better);
+}
+
+/// An enciphered value that no longer deciphers to JSON is recovered before anything can read it or save it anew.
+void RecoverUndecipherable() {
+  for (const std::string& key : EncipheredKeys()) {
+    const std::optional<std::string> problem = ProblemDeciphering(*Store().Find(key), CryptoKey());
+    if (!problem) continue;
+
+    const std::string plainKey = key.substr(0, key.size() - EncipheredEnding.size());
+    RecoverFromBackups(key, *problem, [&](const host::StoreValues& InBackup) {
+      const std::optional<std::string> json = detail::JsonIn(InBackup, plainKey);
+      if (!json || !IsJson(*json)) return false;
+      detail::SaveJson(plainKey, *json);
+      return true;
+    });
+  }
+}
+
+/// Once for each opening of the store, before its first enciphered value is read or written.
+void CheckOpenedStore() {
+  static std::uint64_t checked = 0;
+  if (std::exchange(checked, Store().Opening()) == Store().Opening()) return;
+  RestoreCipherKey();
+  RecoverUndecipherable();
+}
+
+/// A plain text value that cannot be read is recovered from the backups, where InRead can read a copy.
+template <class T>
+std::optional<T> RecoverPlainText(std::string_view InKey, std::string_view InProblem,
+                                  const std::function<std::optional<T>(const std::string&)>& InRead) {
+  std::optional<T> recovered;
+  RecoverFromBackups(InKey, InProblem, [&](const host::StoreValues& InBackup) {
+    const std::string* text = TextIn(InBackup, InKey);
+    if (text) recovered = InRead(*text);
+    if (recovered) Store().SetString(InKey, *text);
+    return recovered.has_value();
+  });
+  return recovered;
+}
+
+std::optional<VisitedTimesWrapper> ReadVisits(const std::string& InText) {
+  return host::FromJson<VisitedTimesWrapper>(InText).Value;
+}
+
 std::optional<VisitedTimesWrapper> LoadVisits() {
-  return host::FromJson<VisitedTimesWrapper>(Store().GetString(Keys::VisitedTime)).Value;
+  const host::StoreValue* stored = Store().Find(Keys::VisitedTime);
+  if (!stored) return std::nullopt;
+  const std::string* text = TextIn(stored);
+  host::Parsed<VisitedTimesWrapper> parsed{std::nullopt, "it is not a text"};
+  if (text) parsed = host::FromJson<VisitedTimesWrapper>(*text);
+  if (parsed.Value) return std::move(parsed.Value);
+  return RecoverPlainText<VisitedTimesWrapper>(Keys::VisitedTime, parsed.Error, ReadVisits);
 }
 
 }  // namespace
@@ -45,30 +157,57 @@ const PlainInt Vibration{"VibrOnOff", 0};
 const PlainInt Sounds{"SFXOnOff", 1};
 const PlainInt BGMusic{"BGMusicOnOff", 1};
 
-std::optional<std::string> detail::LoadJson(std::string_view InKey) {
+bool RecoverFromBackups(std::string_view InStoreKey, std::string_view InProblem,
+                        const std::function<bool(const host::StoreValues& InBackup)>& InTakeCopy) {
+  const std::string kept = Store().KeepUnreadable(InStoreKey);
+  const std::vector<host::StoreValues>& backups = Store().Backups();
+  const auto taken = std::ranges::find_if(backups, InTakeCopy);
+  const std::string outcome = taken == backups.end() ? std::string("no backup holds a copy that can be read")
+                                                     : fmt::format("backup {} of {} takes its place",
+                                                                   taken - backups.begin() + 1, backups.size());
+  host::LogError("The saved value \"{}\" cannot be read: {}. It is kept under \"{}\", and {}", InStoreKey, InProblem,
+                 kept, outcome);
+  return taken != backups.end();
+}
+
+detail::SavedJson detail::LoadJson(std::string_view InKey) {
+  CheckOpenedStore();
   // A save from before the cipher has the JSON under the key itself.
-  if (std::string plain = Store().GetString(InKey); !plain.empty()) return plain;
+  if (const std::string* plain = TextIn(Store().Find(InKey)); plain && !plain->empty()) {
+    return {.StoreKey = std::string(InKey), .Json = *plain};
+  }
 
-  const std::string enciphered = Store().GetString(EncipheredKey(InKey));
-  if (enciphered.empty()) return std::nullopt;
+  SavedJson saved{.StoreKey = EncipheredKey(InKey)};
+  const host::StoreValue* stored = Store().Find(saved.StoreKey);
+  const std::string* enciphered = TextIn(stored);
+  if (stored && !enciphered) saved.Problem = "it is not a text";
+  if (!enciphered || enciphered->empty()) return saved;
 
-  std::optional<std::string> json = XOREncryption::Decrypt(enciphered, CryptoKey());
-  if (!json) LogUnreadable(InKey, "it is not Base64");
-  return json;
+  saved.Json = XOREncryption::Decrypt(*enciphered, CryptoKey());
+  if (!saved.Json) saved.Problem = "it is not Base64";
+  return saved;
+}
+
+std::optional<std::string> detail::JsonIn(const host::StoreValues& InBackup, std::string_view InKey) {
+  if (const std::string* plain = TextIn(InBackup, InKey); plain && !plain->empty()) return *plain;
+  const std::string* enciphered = TextIn(InBackup, EncipheredKey(InKey));
+  const std::string* cipherKey = TextIn(InBackup, Keys::UserEKey);
+  if (!enciphered || enciphered->empty() || !cipherKey) return std::nullopt;
+  return XOREncryption::Decrypt(*enciphered, *cipherKey + std::string(BuildSettings::CipherSuffix));
 }
 
 void detail::SaveJson(std::string_view InKey, std::string_view InJson) {
+  CheckOpenedStore();
   if (InJson.empty()) return;
   Store().SetString(EncipheredKey(InKey), XOREncryption::Encrypt(InJson, CryptoKey()));
   Store().Delete(InKey);
 }
 
-void detail::LogUnreadable(std::string_view InKey, std::string_view InProblem) {
-  host::LogError("Cannot read the saved value \"{}\": {}", InKey, InProblem);
-}
-
 std::string CryptoKey() {
-  if (!Store().Has(Keys::UserEKey)) Store().SetString(Keys::UserEKey, host::NewGuid());
+  CheckOpenedStore();
+  // A key of another type is kept aside by the store when the new one is written.
+  const std::string* key = TextIn(Store().Find(Keys::UserEKey));
+  if (!key) Store().SetString(Keys::UserEKey, host::NewGuid());
   return Store().GetString(Keys::UserEKey).append(BuildSettings::CipherSuffix);
 }
 
@@ -97,7 +236,15 @@ int GetMostVisitedTime() {
 
 bool IsFirstTimePlaying() { return !Store().Has(Keys::LastActiveTime); }
 
-host::DateTime GetLastActiveTime() { return GetTimeFromPersistByKey(Keys::LastActiveTime); }
+host::DateTime GetLastActiveTime() {
+  const host::DateTime time = GetTimeFromPersistByKey(Keys::LastActiveTime);
+  if (time != host::NoDateTime || !Store().Has(Keys::LastActiveTime)) return time;
+
+  const auto read = [](const std::string& InText) { return host::ParseDateTime(InText, DTFormat); };
+  return RecoverPlainText<host::DateTime>(Keys::LastActiveTime,
+                                          fmt::format("it is not a time in the form {}", DTFormat), read)
+      .value_or(host::NoDateTime);
+}
 
 void SetLastActiveTime() { SaveTimeToPersist(Keys::LastActiveTime, host::Calendar::Get().LocalNow()); }
 

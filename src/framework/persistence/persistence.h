@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "host/core/calendar.h"
 #include "host/core/json.h"
+#include "host/services/store_file.h"
 
 /// The gateway to the key-value store: enciphered values of any type that JSON can hold, and a few plain ones.
 namespace Persistence {
@@ -13,23 +15,51 @@ namespace Persistence {
 inline constexpr std::string_view DTFormat = "MM/dd/yyyy HH:mm";
 inline constexpr std::string_view DTFormatSec = "MM/dd/yyyy HH:mm:ss";
 
+/// For a saved value that its reader cannot make sense of. Keeps it under a key of its own, so that nothing can write
+/// over it unread, then offers the backups to InTakeCopy, the newest first, until it takes one. Logs what became of it,
+/// and gives true when a copy was taken.
+bool RecoverFromBackups(std::string_view InStoreKey, std::string_view InProblem,
+                        const std::function<bool(const host::StoreValues& InBackup)>& InTakeCopy);
+
 namespace detail {
-std::optional<std::string> LoadJson(std::string_view InKey);
+
+/// What lies under a key: nothing, the JSON of a value, or a problem.
+struct SavedJson {
+  /// The key itself for the plain form of an earlier save, else the enciphered key.
+  std::string StoreKey;
+  std::optional<std::string> Json;
+  std::string Problem;
+
+  bool IsAbsent() const { return !Json && Problem.empty(); }
+};
+
+SavedJson LoadJson(std::string_view InKey);
+/// The JSON of the key's value in a backup, deciphered with that backup's own cipher key.
+std::optional<std::string> JsonIn(const host::StoreValues& InBackup, std::string_view InKey);
 void SaveJson(std::string_view InKey, std::string_view InJson);
-void LogUnreadable(std::string_view InKey, std::string_view InProblem);
+
 }  // namespace detail
 
-/// A value that cannot be read is logged, gives the default and stays in the store. To tell "never saved" from a value,
-/// ask for a `std::optional<T>`.
+/// A value that cannot be read is kept and logged, and the newest copy in the backups that can be read takes its place.
+/// With none, the default comes back. To tell "never saved" from a value, ask for a `std::optional<T>`.
 template <class T>
 T GetEncrypted(std::string_view InKey, T InDefaultValue = {}) {
-  const std::optional<std::string> json = detail::LoadJson(InKey);
-  if (!json) return InDefaultValue;
+  detail::SavedJson saved = detail::LoadJson(InKey);
+  if (saved.IsAbsent()) return InDefaultValue;
+  if (saved.Json) {
+    host::Parsed<T> parsed = host::FromJson<T>(*saved.Json);
+    if (parsed.Value) return std::move(*parsed.Value);
+    saved.Problem = std::move(parsed.Error);
+  }
 
-  host::Parsed<T> parsed = host::FromJson<T>(*json);
-  if (parsed.Value) return std::move(*parsed.Value);
-  detail::LogUnreadable(InKey, parsed.Error);
-  return InDefaultValue;
+  std::optional<T> recovered;
+  RecoverFromBackups(saved.StoreKey, saved.Problem, [&](const host::StoreValues& InBackup) {
+    const std::optional<std::string> json = detail::JsonIn(InBackup, InKey);
+    if (json) recovered = host::FromJson<T>(*json).Value;
+    if (recovered) detail::SaveJson(InKey, *json);
+    return recovered.has_value();
+  });
+  return recovered ? std::move(*recovered) : std::move(InDefaultValue);
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/core/log.h"
+#include "host/core/whole_file.h"
 #include "host/scene/assets.h"
 #include "host/scene/engine.h"
 
@@ -46,16 +47,7 @@ bool SaveBytes(const fs::path& InFolder, std::string_view InFileName, std::strin
 
   std::error_code error;
   fs::create_directories(InFolder, error);
-
-  // The old file lasts until the new one is whole.
-  const fs::path draft = path->string() + ".new";
-  std::ofstream file(draft, std::ios::binary);
-  file << InBytes;
-  file.close();
-  if (file) fs::rename(draft, *path, error);
-  if (file && !error) return true;
-
-  fs::remove(draft, error);
+  if (host::WriteWholeFile(*path, InBytes)) return true;
   host::LogError("Cannot write {}", path->string());
   return false;
 }

@@ -7,6 +7,7 @@
 
 #include "host/core/json.h"
 #include "host/core/log.h"
+#include "host/core/whole_file.h"
 #include "host/scene/engine.h"
 
 namespace host {
@@ -115,12 +116,8 @@ void Reminders::DismissAll() { OnDisplay.clear(); }
 void Reminders::Save() const {
   const std::filesystem::path path = SchedulePath();
   if (path.empty()) return;
-  // Written beside the old schedule and then moved over it, since this runs just when the game may be killed.
-  const std::filesystem::path draft = path.string() + ".new";
-  const bool bWritten = (std::ofstream(draft, std::ios::binary) << ToJson(Kept)).flush().good();
-  std::error_code error;
-  if (bWritten) std::filesystem::rename(draft, path, error);
-  if (!bWritten || error) LogWarning("Cannot write {}", path.string());
+  // Whole or not at all, since this runs just when the game may be killed.
+  if (!WriteWholeFile(path, ToJson(Kept))) LogError("Cannot write {}", path.string());
 }
 
 }  // namespace host

@@ -47,31 +47,46 @@ StoreKeys KeysOf(const StoreValues& InValues) {
 }
 
 template <class T>
-const T* Find(const StoreValues& InValues, std::string_view InKey) {
+const T* FindOfType(const StoreValues& InValues, std::string_view InKey) {
   const auto entry = InValues.find(InKey);
   return entry == InValues.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+std::string_view KindOf(const StoreValue& InValue) {
+  constexpr std::string_view kinds[] = {"a whole number", "a number", "a text"};
+  return kinds[InValue.index()];
 }
 
 }  // namespace
 
 int Store::GetInt(std::string_view InKey, int InDefault) const {
-  const int* value = Find<int>(Values, InKey);
+  const int* value = FindOfType<int>(Values, InKey);
   return value ? *value : InDefault;
 }
 
 float Store::GetFloat(std::string_view InKey, float InDefault) const {
-  const float* value = Find<float>(Values, InKey);
+  const float* value = FindOfType<float>(Values, InKey);
   return value ? *value : InDefault;
 }
 
 std::string Store::GetString(std::string_view InKey, std::string_view InDefault) const {
-  const std::string* value = Find<std::string>(Values, InKey);
+  const std::string* value = FindOfType<std::string>(Values, InKey);
   return value ? *value : std::string(InDefault);
+}
+
+const StoreValue* Store::Find(std::string_view InKey) const {
+  const auto entry = Values.find(InKey);
+  return entry == Values.end() ? nullptr : &entry->second;
 }
 
 void Store::Set(std::string_view InKey, StoreValue InValue) {
   const auto entry = Values.find(InKey);
   if (entry != Values.end() && entry->second == InValue) return;
+  // Its reader, asking for the type that it writes, found nothing there.
+  if (entry != Values.end() && entry->second.index() != InValue.index()) {
+    LogError("The saved value \"{}\" holds {} where {} is written. It is kept under \"{}\"", InKey,
+             KindOf(entry->second), KindOf(InValue), KeepUnreadable(InKey));
+  }
   Values.insert_or_assign(std::string(InKey), std::move(InValue));
   Unsaved.emplace(InKey);
   bBackupStale = true;
@@ -85,9 +100,43 @@ void Store::Delete(std::string_view InKey) {
   bBackupStale = true;
 }
 
+std::string Store::KeepUnreadable(std::string_view InKey) {
+  const StoreValue* value = Find(InKey);
+  if (!value) return {};
+
+  std::string copy;
+  for (int number = 1; copy.empty() || Has(copy); ++number) {
+    copy = fmt::format("{}.unreadable-{}", InKey, number);
+    if (const StoreValue* kept = Find(copy); kept && *kept == *value) break;
+  }
+  Set(copy, StoreValue(*value));
+  return copy;
+}
+
+const std::vector<StoreValues>& Store::Backups() const {
+  if (BackupsRead) return *BackupsRead;
+  BackupsRead.emplace();
+  for (int generation = 1; !Folder.empty() && generation <= BackupGenerations; ++generation) {
+    StoreValues backup;
+    const fs::path path = BackupPath(generation);
+    if (Exists(path) && StoreFile().Load(path, backup) == StoreFile::EResult::Sound) {
+      BackupsRead->push_back(std::move(backup));
+    }
+  }
+  return *BackupsRead;
+}
+
+fs::path Store::BackupPath(int InGeneration) const {
+  if (InGeneration == 1) return Folder / BackupName;
+  return Folder / fmt::format("{}-{}{}", fs::path(BackupName).stem().string(), InGeneration,
+                              fs::path(BackupName).extension().string());
+}
+
 void Store::Open(const fs::path& InFolder) {
   if (InFolder.empty()) return;
   Folder = InFolder;
+  OpeningNumber = ++Openings;
+  BackupsRead.reset();
 
   std::optional<std::string> problem;
   switch (Lock.Take(Folder)) {
@@ -106,12 +155,15 @@ void Store::Open(const fs::path& InFolder) {
     Failure = fmt::format("The data folder {} cannot be written: {}", Folder.string(), *problem);
     File.Close();
   }
-  Flush();
+  // The backups are not renewed here: a value damaged while the game was closed is still good in them.
+  Commit();
 }
 
 std::optional<std::string> Store::OpenFiles() {
   const fs::path path = Folder / FileName;
-  const StoreFile::EResult found = Exists(path) ? File.Load(path, Values) : StoreFile::EResult::Damaged;
+  std::error_code error;
+  const StoreFile::EResult found =
+      Exists(path) && !fs::is_directory(path, error) ? File.Load(path, Values) : StoreFile::EResult::Damaged;
   if (found == StoreFile::EResult::Unavailable) return File.LastError();
 
   StoreValues backup;
@@ -120,8 +172,8 @@ std::optional<std::string> Store::OpenFiles() {
   if (found == StoreFile::EResult::Damaged || !backup.empty()) {
     File.Close();
     if (AnyFileExists(path) || !backup.empty()) {
-      LogWarning("{} is damaged or lost. What is left of it is moved aside, and {}", path.string(),
-                 backup.empty() ? "there is no backup to take its place" : "its backup takes its place");
+      LogError("{} is damaged or lost. What is left of it is moved aside, and {}", path.string(),
+               backup.empty() ? "there is no backup to take its place" : "its backup takes its place");
       MoveAside(path);
     }
     if (!File.Create(path)) return File.LastError();
@@ -132,12 +184,16 @@ std::optional<std::string> Store::OpenFiles() {
 }
 
 bool Store::LoadBackup(StoreValues& OutValues) const {
-  const fs::path path = Folder / BackupName;
-  if (!Exists(path)) return true;
+  for (int generation = 1; generation <= BackupGenerations; ++generation) {
+    const fs::path path = BackupPath(generation);
+    if (!Exists(path)) continue;
 
-  const StoreFile::EResult found = StoreFile().Load(path, OutValues);
-  if (found == StoreFile::EResult::Damaged) MoveAside(path);
-  return found != StoreFile::EResult::Unavailable;
+    const StoreFile::EResult found = StoreFile().Load(path, OutValues);
+    if (found == StoreFile::EResult::Sound) return true;
+    if (found == StoreFile::EResult::Unavailable) return false;
+    MoveAside(path);
+  }
+  return true;
 }
 
 void Store::EndFrame() {
@@ -171,11 +227,11 @@ void Store::Commit() {
 }
 
 // It is written from memory, so damage to the live file cannot spread to it, and under another name, so that the old
-// backup lasts until the new one is whole.
+// backups last until the new one is whole. Then each older one moves down a generation, and the oldest goes.
 void Store::BackUp() {
   if (!bBackupStale || !File.IsOpen()) return;
 
-  const fs::path path = Folder / BackupName;
+  const fs::path path = BackupPath(1);
   const std::string draftPath = path.string() + ".new";
   RemoveDatabase(draftPath);
 
@@ -184,11 +240,15 @@ void Store::BackUp() {
   draft.Close();
 
   std::error_code error;
-  if (bWritten) fs::rename(draftPath, path, error);
+  for (int generation = BackupGenerations; bWritten && generation > 1 && !error; --generation) {
+    if (Exists(BackupPath(generation - 1))) fs::rename(BackupPath(generation - 1), BackupPath(generation), error);
+  }
+  if (bWritten && !error) fs::rename(draftPath, path, error);
   bBackupStale = !bWritten || error;
+  BackupsRead.reset();
   if (bBackupStale) {
     RemoveDatabase(draftPath);
-    LogWarning("Cannot renew {}: {}", path.string(), bWritten ? error.message() : draft.LastError());
+    LogError("Cannot renew {}: {}", path.string(), bWritten ? error.message() : draft.LastError());
   }
 }
 

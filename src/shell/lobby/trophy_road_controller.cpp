@@ -9,7 +9,12 @@
 void TrophyRoadController::Describe(host::Fields& InFields) { InFields("UI", UI); }
 
 void TrophyRoadController::BeginPlay() {
-  if (!Data) Data = TrophyRoadStatics::Load(Configs::I().TrophyRoad);
+  if (!Data) {
+    Data = TrophyRoadStatics::Load(Configs::I().TrophyRoad);
+    // The trophies are the profile's; a road that lost its record must not pay for them again.
+    const Item* trophies = Trophies();
+    if (Data && Data->bStartedAnew && trophies) Data->PassClaimed(trophies->Amount);
+  }
   if (Data && UI) UI->BeginPlay(*Data);
   RefreshRoutine();
 }
@@ -19,11 +24,12 @@ void TrophyRoadController::EndPlay() {
 }
 
 void TrophyRoadController::RefreshRoutine() {
-  const UserController* user = TheGameMode::Profile();
-  if (!Data || !user) return;
-  if (const Item* trophies =
-          user->GetItem(Constants::Inventory::Type_Resource, Constants::Inventory::UID_TROPHY_ROAD)) {
-    Data->SetProgress(trophies->Amount);
-  }
+  if (!Data || !TheGameMode::Profile()) return;
+  if (const Item* trophies = Trophies()) Data->SetProgress(trophies->Amount);
   if (UI) UI->Refresh(*Data);
+}
+
+const Item* TrophyRoadController::Trophies() {
+  const UserController* user = TheGameMode::Profile();
+  return user ? user->GetItem(Constants::Inventory::Type_Resource, Constants::Inventory::UID_TROPHY_ROAD) : nullptr;
 }

@@ -20,4 +20,7 @@ class TrophyRoadController : public host::Behaviour {
   void BeginPlay();
   void EndPlay();
   void RefreshRoutine();
+
+ private:
+  static const Item* Trophies();
 };

@@ -165,7 +165,7 @@ TEST_F(Progress, SavedValuesThatCannotBeUsedAreReported) {
   EXPECT_EQ(misshapen.CurrentAmount, 70);
   EXPECT_THAT(TakeErrors(),
               ElementsAre("Unable to initialize AProgress from save data!  Amount: 70  Level: 3  ClaimedReward: -1",
-                          testing::StartsWith("Cannot read the saved value \"Road_Level\"")));
+                          testing::StartsWith("The saved value \"Road_Level_cr\" cannot be read")));
 
   WriteContent("keyless.json", R"({"Key": "", "Levels": [{"Required": 0}, {"Required": 1}]})");
   AProgress keyless = Made(Config("keyless.json"));

@@ -182,7 +182,7 @@ TEST_F(Tasks, ANewPlayerGetsTheFirstPackWhichIsSavedOnlyWithAChange) {
   EXPECT_EQ(ATaskMaster::Load(master.SaveKey()), std::nullopt);
 
   master.Save();
-  const std::optional<std::string> saved = Persistence::detail::LoadJson("TaskMasterSaveKey");
+  const std::optional<std::string> saved = Persistence::detail::LoadJson("TaskMasterSaveKey").Json;
   EXPECT_THAT(saved, testing::Optional(testing::HasSubstr(
                          R"({"Index":0,"UID":"KILLS","ImplUID":"Kills","State":1,"Difficulty":0,"Progress":{"Type")")));
 }
@@ -328,7 +328,8 @@ TEST_F(Tasks, ASavedRecordOfTheWrongShapeCountsAsNone) {
     Persistence::detail::SaveJson("TaskMasterSaveKey", saved);
     Restart();
     EXPECT_THAT(UIDsOf(*StartMaster().SaveData), ElementsAre("KILLS", "COINS")) << saved;
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Cannot read the saved value \"TaskMasterSaveKey\""))) << saved;
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The saved value \"TaskMasterSaveKey_cr\" cannot be read")))
+        << saved;
   }
 
   // A record of the right shape that is not whole is a finished day.

@@ -45,6 +45,8 @@ Session::Session(const SessionSettings& InSettings) {
 
 Session::~Session() {
   Offscreen.reset();
+  // As the game quits: to the background, which commits and renews the backups, and then gone.
+  if (Game) Game->SetInBackground(true);
   Game.reset();
   host::SetLogSink(nullptr);
   std::error_code ignored;
