@@ -5,6 +5,7 @@
 #include "framework/inventory/item.h"
 #include "framework/persistence/save_load_data.h"
 #include "framework/persistence/xor_encryption.h"
+#include "host/core/text.h"
 #include "host/services/store.h"
 
 namespace {
@@ -61,6 +62,68 @@ TEST_F(Saving, AnUnreadableValueIsLoggedGivesTheDefaultAndStays) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Gift"))) << stored;
     EXPECT_EQ(Store().GetString(key), stored);
   }
+}
+
+TEST_F(Saving, AValueDamagedWhileTheGameWasClosedComesBackAsAtTheLastCloseAndTheDamageIsKept) {
+  const Item gift{"Resource", "SOFT", 1250, 0};
+  Persistence::SaveEncrypted("Gift", gift);
+  Persistence::SaveEncrypted("Count", 5);
+  Persistence::AddVisitedTime(Now);
+  const std::string visits = Store().GetString("VisitedTime");
+  const std::string stamp = Store().GetString("LastActiveTime");
+  const auto enciphered = [](std::string_view InJson) {
+    return XOREncryption::Encrypt(InJson, Persistence::CryptoKey());
+  };
+
+  struct Case {
+    std::string Key;
+    std::optional<host::StoreValue> Damage;
+  };
+  const Case cases[] = {
+      {"Gift_cr", "not base64!"},
+      {"Gift_cr", enciphered(R"({"Amount":)")},
+      {"Gift_cr", enciphered("[1, 2]")},
+      {"Gift_cr", enciphered(R"({"Type": "Resource", "UID": "SOFT", "Amount": "many"})")},
+      {"Gift_cr", 7},
+      {"Gift", "{plain"},
+      {"KJ000XRMI", std::string(host::NewGuid())},
+      {"KJ000XRMI", std::nullopt},
+      {"VisitedTime", "?"},
+      {"LastActiveTime", "yesterday"},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    WriteWhileClosed(c.Key, c.Damage);
+    Restart();
+
+    EXPECT_EQ(Persistence::GetEncrypted<Item>("Gift"), gift) << c.Key;
+    EXPECT_EQ(Persistence::GetEncrypted("Count", 0), 5) << c.Key;
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 12) << c.Key;
+    EXPECT_EQ(Persistence::GetLastActiveTime(), Persistence::GetTimeFromPersist(stamp)) << c.Key;
+    EXPECT_EQ(Store().GetString("VisitedTime"), visits) << c.Key;
+    EXPECT_FALSE(Store().Has("Gift")) << c.Key;
+    if (c.Damage) EXPECT_EQ(*Store().Find(c.Key + ".unreadable-1"), *c.Damage) << c.Key;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(c.Damage ? "takes its place" : "was lost"))) << c.Key;
+    std::vector<std::string> kept;
+    for (const auto& entry : Store().All()) {
+      if (entry.first.find(".unreadable-") != std::string::npos) kept.push_back(entry.first);
+    }
+    for (const std::string& key : kept) Store().Delete(key);
+  }
+}
+
+TEST_F(Saving, WithNoReadableCopyAnywhereTheDefaultComesBackAndTheDamageStays) {
+  Persistence::SaveEncrypted("Count", 5);
+  Restart();
+  for (const std::string_view file : {"prefs.backup.db", "prefs.db"}) WriteWhileClosed("Count_cr", "?", file);
+  Restart();
+
+  EXPECT_EQ(Persistence::GetEncrypted("Count", 9), 9);
+  Persistence::SaveEncrypted("Count", 6);
+  Restart();
+  EXPECT_EQ(Store().GetString("Count_cr.unreadable-1"), "?");
+  EXPECT_EQ(Persistence::GetEncrypted("Count", 9), 6);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no backup holds a copy that can be read")));
 }
 
 TEST_F(Saving, VisitsCountHalfAnHourApartAndTheEarliestBusiestHourWins) {

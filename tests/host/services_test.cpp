@@ -4,6 +4,7 @@
 #include "host/services/device.h"
 #include "host/services/reminders.h"
 #include "host/services/store_review.h"
+#include "support/full_disk.h"
 #include "support/host_test.h"
 
 namespace host {
@@ -66,6 +67,18 @@ TEST_F(Services, RemindersOutliveTheGameAndAreReplacedAndCancelledById) {
   reminders.Dismiss(1);
   EXPECT_THAT(reminders.Displayed(), ElementsAre(Field(&Reminder::Id, 3)));
   EXPECT_THAT(reminders.Scheduled(), ElementsAre(Field(&Reminder::DeliveryTime, tomorrow + std::chrono::days(1))));
+}
+
+TEST_F(Services, OnAFullDiskTheScheduleStaysAsItWasWithNothingBesideIt) {
+  Reminders::Get().Schedule({.Id = 1, .Title = "Kept"});
+  {
+    const FullDisk full;
+    Reminders::Get().Schedule({.Id = 2, .Title = std::string(5000, '!')});
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+  EXPECT_FALSE(std::filesystem::exists(Settings.DataFolder / "reminders.json.new"));
+  Restart();
+  EXPECT_THAT(Reminders::Get().Scheduled(), ElementsAre(Field(&Reminder::Title, "Kept")));
 }
 
 TEST_F(Services, ADamagedOrMissingDataFolderDoesNoHarm) {

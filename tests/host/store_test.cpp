@@ -1,10 +1,8 @@
 #include "host/services/store.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 
+#include "support/full_disk.h"
 #include "support/host_test.h"
 
 namespace host {
@@ -15,24 +13,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Optional;
-
-/// While it lives, no file can be written beyond its first byte.
-class FullDisk {
- public:
-  FullDisk() : OldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &OldLimit);
-    const rlimit full{1, OldLimit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &OldLimit);
-    std::signal(SIGXFSZ, OldHandler);
-  }
-
- private:
-  void (*OldHandler)(int);
-  rlimit OldLimit{};
-};
 
 class SavedValues : public HostTest {
  protected:
@@ -105,6 +85,7 @@ TEST_F(SavedValues, TheBackupReplacesAFileThatIsDamagedAndThatFileIsKept) {
       {"a page overwritten",
        [this] { std::fstream(LiveFile(), std::ios::in | std::ios::out).seekp(4096) << std::string(64, '?'); }},
       {"without its rows", [this] { fs::remove(LiveFile()), StoreFile().Create(LiveFile()); }},
+      {"a folder", [this] { fs::remove(LiveFile()), fs::create_directory(LiveFile()); }},
   };
   int count = 0;
   for (const auto& [name, damage] : damages) {
@@ -130,6 +111,32 @@ TEST_F(SavedValues, GoingToTheBackgroundCommitsAndRenewsTheBackup) {
   fs::remove(lost / Store::FileName);
   EXPECT_EQ(CoinsAndLevelIn(lost), std::pair(100, 1));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its backup takes its place")));
+}
+
+TEST_F(SavedValues, TheBackupsKeepThreeClosesAndOpeningLeavesThemAsTheyWere) {
+  for (int close = 1; close <= 4; ++close) {
+    Save(100 - close, close);
+    Restart();
+  }
+  WriteWhileClosed("coins", "damaged");
+  Restart();
+
+  std::vector<int> levels;
+  for (const StoreValues& backup : Store::Get().Backups()) levels.push_back(std::get<int>(backup.at("level")));
+  EXPECT_THAT(levels, ElementsAre(4, 3, 2));
+  EXPECT_EQ(std::get<int>(Store::Get().Backups().front().at("coins")), 96);
+}
+
+TEST_F(SavedValues, AValueWrittenOverByOneOfAnotherTypeIsKept) {
+  Save(100, 1);
+  Store::Get().SetString("coins", "a hundred");
+  Store::Get().SetString("coins", "two hundred");
+  Store::Get().SetInt("coins", 3);
+  Restart();
+  EXPECT_EQ(Store::Get().GetInt("coins.unreadable-1"), 100);
+  EXPECT_EQ(Store::Get().GetString("coins.unreadable-2"), "two hundred");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"coins\" holds a whole number where a text is written"),
+                                        HasSubstr("\"coins\" holds a text where a whole number is written")));
 }
 
 TEST_F(SavedValues, WithBothFilesDamagedTheGameStartsAfreshAndKeepsThem) {

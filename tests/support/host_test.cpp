@@ -36,6 +36,18 @@ void HostTest::Restart() {
   Engine.emplace(Settings);
 }
 
+void HostTest::WriteWhileClosed(std::string_view InKey, std::optional<host::StoreValue> InValue,
+                                std::string_view InFile) {
+  Engine.reset();
+  host::StoreFile file;
+  host::StoreValues values;
+  if (file.Load(Settings.DataFolder / InFile, values) != host::StoreFile::EResult::Sound)
+    throw std::runtime_error(fmt::format("{} cannot be read", InFile));
+  values.erase(std::string(InKey));
+  if (InValue) values.emplace(InKey, std::move(*InValue));
+  if (!file.Write(values, {std::string(InKey)})) throw std::runtime_error(file.LastError());
+}
+
 void HostTest::UseShippedContent() { Settings.ContentFolders.emplace_back(SHIPPED_CONTENT); }
 
 void HostTest::WriteContent(std::string_view InPath, std::string_view InText) {

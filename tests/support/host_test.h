@@ -16,6 +16,7 @@
 #include "host/scene/assets.h"
 #include "host/scene/engine.h"
 #include "host/scene/scene.h"
+#include "host/services/store_file.h"
 
 /// A real engine on temporary folders, with hand-driven clocks. An error in the log that the test did not take fails
 /// it.
@@ -32,6 +33,10 @@ class HostTest : public testing::Test {
 
   /// Ends the game and starts another on the same folders.
   void Restart();
+  /// Ends the game, and writes one value straight into a store file of the data folder, as another tool would while
+  /// the game is closed. None deletes the key.
+  void WriteWhileClosed(std::string_view InKey, std::optional<host::StoreValue> InValue,
+                        std::string_view InFile = "prefs.db");
   /// Lets files that the test did not write come from the game's own content. Call it before the engine starts.
   void UseShippedContent();
   void WriteContent(std::string_view InPath, std::string_view InText);

@@ -105,11 +105,17 @@ void RecoverUndecipherable() {
     if (!problem) continue;
 
     const std::string plainKey = key.substr(0, key.size() - EncipheredEnding.size());
-    RecoverFromBackups(key, *problem, [&](const host::StoreValues& InBackup) {
+    const auto readableIn = [&](const host::StoreValues& InBackup) {
       const std::optional<std::string> json = detail::JsonIn(InBackup, plainKey);
-      if (!json || !IsJson(*json)) return false;
-      detail::SaveJson(plainKey, *json);
-      return true;
+      return json && IsJson(*json) ? json : std::nullopt;
+    };
+    // With no copy to take, the value waits for its reader, who reports it.
+    if (std::ranges::none_of(Store().Backups(), [&](const auto& InBackup) { return readableIn(InBackup).has_value(); }))
+      continue;
+    RecoverFromBackups(key, *problem, [&](const host::StoreValues& InBackup) {
+      const std::optional<std::string> json = readableIn(InBackup);
+      if (json) detail::SaveJson(plainKey, *json);
+      return json.has_value();
     });
   }
 }

@@ -82,10 +82,14 @@ const StoreValue* Store::Find(std::string_view InKey) const {
 void Store::Set(std::string_view InKey, StoreValue InValue) {
   const auto entry = Values.find(InKey);
   if (entry != Values.end() && entry->second == InValue) return;
-  // Its reader, asking for the type that it writes, found nothing there.
+  // Its reader, asking for the type that it writes, found nothing there. A reader that saw the problem kept it already.
   if (entry != Values.end() && entry->second.index() != InValue.index()) {
-    LogError("The saved value \"{}\" holds {} where {} is written. It is kept under \"{}\"", InKey,
-             KindOf(entry->second), KindOf(InValue), KeepUnreadable(InKey));
+    const std::size_t copies = Values.size();
+    const std::string copy = KeepUnreadable(InKey);
+    if (Values.size() > copies) {
+      LogError("The saved value \"{}\" holds {} where {} is written. It is kept under \"{}\"", InKey,
+               KindOf(Values.at(copy)), KindOf(InValue), copy);
+    }
   }
   Values.insert_or_assign(std::string(InKey), std::move(InValue));
   Unsaved.emplace(InKey);
@@ -230,6 +234,11 @@ void Store::Commit() {
 // backups last until the new one is whole. Then each older one moves down a generation, and the oldest goes.
 void Store::BackUp() {
   if (!bBackupStale || !File.IsOpen()) return;
+  // A game opened and closed with nothing changed would push an older generation out for a copy of the newest.
+  if (!Backups().empty() && Backups().front() == Values) {
+    bBackupStale = false;
+    return;
+  }
 
   const fs::path path = BackupPath(1);
   const std::string draftPath = path.string() + ".new";
