@@ -70,6 +70,12 @@ SceneObject* Template::Build(SceneObject* InParent) const {
   return root;
 }
 
+bool Template::TryBuild() const {
+  SceneObject* root = TemplateBuilder(Resolved->Root, Path(), Resolved->KnownAssets).Build(RootName());
+  if (root) root->DestroyNow();
+  return root != nullptr;
+}
+
 SceneObject* Template::Instantiate(SceneObject* InParent, std::optional<Vec3> InPosition,
                                    std::optional<Quat> InRotation) const {
   SceneObject* root = Build(InParent);

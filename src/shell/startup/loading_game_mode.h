@@ -3,7 +3,8 @@
 #include "host/core/event.h"
 #include "host/scene/behaviour.h"
 
-/// Holds the loading scene until the advertising service is ready.
+/// Holds the loading scene until the advertising service is ready, and then for good when the content cannot be loaded
+/// whole.
 class LoadingGameMode : public host::Behaviour {
  public:
   host::Event<LoadingGameMode&> EventOnLoadingResult;

@@ -109,15 +109,12 @@ void References::ItemOf(const Item& InItem, std::string_view InWhere) const {
     Expect(Configs::I().LobbyUpgrades->GetValueCost(&InItem).has_value(), "upgrade", InItem.UID, InWhere);
     return Text("SID_UPGRADE_" + InItem.UID, InWhere);
   }
-  host::Assets::Get().At<host::Sprite>(QUAXStatics::IconAddressablesPath(InItem));
   if (QUAXStatics::IsUnit(InItem)) {
     UnitID(InItem.UID, InWhere);
     Text("SID_UNIT_TITLE_" + InItem.UID, InWhere);
   } else if (QUAXStatics::IsAbility(InItem)) {
     AbilityID(InItem.UID, InWhere);
     Text("SID_TITLE_" + InItem.UID, InWhere);
-  } else {
-    host::Assets::Get().At<host::Sprite>(QUAXStatics::IconAddressablesPath(InItem, "_BIG"));
   }
 }
 
