@@ -70,10 +70,8 @@ SceneObject* Template::Build(SceneObject* InParent) const {
   return root;
 }
 
-bool Template::TryBuild() const {
-  SceneObject* root = TemplateBuilder(Resolved->Root, Path(), Resolved->KnownAssets).Build(RootName());
-  if (root) root->DestroyNow();
-  return root != nullptr;
+void Template::TryBuild() const {
+  if (SceneObject* root = Build(nullptr)) root->DestroyNow();
 }
 
 SceneObject* Template::Instantiate(SceneObject* InParent, std::optional<Vec3> InPosition,

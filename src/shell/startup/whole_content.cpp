@@ -9,14 +9,15 @@
 #include "shell/config/configs.h"
 #include "shell/constants.h"
 #include "shell/quax_statics.h"
+#include "ui/ui_game.h"
 
 std::vector<WholeContent::Address> WholeContent::Templates(const Configs& InConfigs) {
   const std::string code = "the code";
   std::vector<Address> addresses{{"Scenes/Loading", code},
                                  {"Scenes/Game", code},
                                  {Configs::AddressablePrefabPath, code},
-                                 {"Assets/_QD/Prefabs/VFX/VFX_BuffUp.prefab", code},
-                                 {"Assets/_QD/Prefabs/UI/General/UIResVFXBunch.prefab", code}};
+                                 {QUAXStatics::BuffUpVFXAddressablePath, code},
+                                 {UIGame::ResVFXAddressablePath, code}};
   for (const PickupsConfig::PickupIDLimitDelayData& row : InConfigs.Pickups->Data)
     addresses.push_back({CombatPickupSpawner::GetPickupAddressablePath(row.ID), InConfigs.Pickups->Path()});
   for (const UnitData& unit : InConfigs.Units->Data)

@@ -5,18 +5,14 @@
 #include <string_view>
 
 #include "abilities/abilities_config.h"
-#include "abilities/abilities_factory.h"
 #include "abilities/abilities_statics.h"
 #include "abilities/ability_data.h"
 #include "abilities/attributes/attribute.h"
 #include "abilities/effects/effects_factory.h"
 #include "combat/enemies/enemy_spawn_data.h"
-#include "combat/pickups/combat_pickup_spawner.h"
 #include "combat/pickups/pickups_config.h"
 #include "combat/player/ability_selection_config.h"
 #include "combat/units/unit_data.h"
-#include "framework/inventory/item.h"
-#include "framework/inventory/trophy_road_config.h"
 #include "framework/pool/the_object_pool.h"
 #include "host/core/log.h"
 #include "host/core/text.h"
@@ -29,10 +25,8 @@
 #include "playtest/driver/session.h"
 #include "shell/config/combat_config.h"
 #include "shell/config/configs.h"
-#include "shell/config/start_config.h"
 #include "shell/config/units_config.h"
 #include "shell/constants.h"
-#include "shell/quax_statics.h"
 #include "shell/startup/whole_content.h"
 
 namespace {

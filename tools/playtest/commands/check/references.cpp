@@ -21,7 +21,6 @@
 #include "host/scene/scene_object.h"
 #include "host/scene/template.h"
 #include "host/sound/sound_clip.h"
-#include "host/widgets/sprite.h"
 #include "shell/config/configs.h"
 #include "shell/config/lobby_upgrades_config.h"
 #include "shell/config/units_config.h"
