@@ -72,8 +72,8 @@ class Assets : public EngineSystem<Assets> {
   void LogFault(std::string_view InError);
   /// The first error in the content before `EndStart`.
   const std::optional<std::string>& StartFault() const { return FirstFault; }
-  /// Builds a copy of each template that has been asked for as one, by address or by a field rather than as a base,
-  /// and of each that those ask for in turn, and throws it away, so that every field of every one has been read.
+  /// Tries each template that has been asked for as one to copy, by address or by a field rather than as a base, and
+  /// each that those ask for in turn, so that every field of every one has been read.
   void TryEveryTemplate();
   /// Once the game has asked for all that it may ask for: errors in the content are only logged from now on.
   void EndStart() { bStarting = false; }

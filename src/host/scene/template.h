@@ -35,7 +35,8 @@ class Template : public Asset {
   /// Makes a copy that is switched off, so that none of its hooks has run.
   SceneObject* InstantiateInactive(SceneObject* InParent = nullptr) const;
 
-  /// Builds a copy, runs none of its hooks, and throws it away. A faulty template logs its errors.
+  /// Unless a copy has been built before, builds one, runs none of its hooks, and throws it away. A faulty template
+  /// logs its errors.
   void TryBuild() const;
 
   /// The name that copies get.

@@ -3,7 +3,6 @@
 #include "host/core/fields.h"
 #include "host/services/advertising.h"
 #include "host/services/device.h"
-#include "shell/startup/whole_content.h"
 
 void LoadingGameMode::Describe(host::Fields& InFields) {
   InFields.Method("LoadPlease", [this] { LoadPlease(); });
@@ -20,5 +19,5 @@ host::Routine LoadingGameMode::LoadingRoutineInternalCoroutine() {
     const host::Advertising* ads = host::Advertising::Find();
     return ads && ads->IsReady();
   });
-  if (WholeContent::Load()) LoadingComplete();
+  LoadingComplete();
 }

@@ -3,8 +3,7 @@
 #include "host/core/event.h"
 #include "host/scene/behaviour.h"
 
-/// Holds the loading scene until the advertising service is ready, and then for good when the content cannot be loaded
-/// whole.
+/// Holds the loading scene until the advertising service is ready.
 class LoadingGameMode : public host::Behaviour {
  public:
   host::Event<LoadingGameMode&> EventOnLoadingResult;

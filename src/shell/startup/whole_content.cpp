@@ -11,7 +11,9 @@
 #include "shell/quax_statics.h"
 #include "ui/ui_game.h"
 
-std::vector<WholeContent::Address> WholeContent::Templates(const Configs& InConfigs) {
+namespace WholeContent {
+
+std::vector<Address> Templates(const Configs& InConfigs) {
   const std::string code = "the code";
   std::vector<Address> addresses{{"Scenes/Loading", code},
                                  {"Scenes/Game", code},
@@ -30,7 +32,7 @@ std::vector<WholeContent::Address> WholeContent::Templates(const Configs& InConf
   return addresses;
 }
 
-std::vector<std::pair<Item, std::string>> WholeContent::Items(const Configs& InConfigs) {
+std::vector<std::pair<Item, std::string>> Items(const Configs& InConfigs) {
   std::vector<std::pair<Item, std::string>> items;
   const auto add = [&](const std::vector<Item>& InItems, const host::Asset& InTable) {
     for (const Item& item : InItems) items.emplace_back(item, InTable.Path());
@@ -49,26 +51,22 @@ std::vector<std::pair<Item, std::string>> WholeContent::Items(const Configs& InC
   return items;
 }
 
-std::vector<std::string> WholeContent::IconsOf(const Item& InItem) {
+std::vector<std::string> IconsOf(const Item& InItem) {
   if (QUAXStatics::IsUnit(InItem) || QUAXStatics::IsAbility(InItem)) return {QUAXStatics::IconAddressablesPath(InItem)};
   if (ExtensionMethods::IsResource(InItem))
     return {QUAXStatics::IconAddressablesPath(InItem), QUAXStatics::IconAddressablesPath(InItem, "_BIG")};
   return {};
 }
 
-bool WholeContent::Load() {
+bool Load(const Configs& InConfigs) {
   host::Assets& assets = host::Assets::Get();
-  const host::Template* root = assets.At<host::Template>(Configs::AddressablePrefabPath);
-  // Asleep, so that it is not yet the configuration root.
-  host::SceneObject* copy = root ? root->InstantiateInactive() : nullptr;
-  if (const Configs* configs = copy ? copy->GetComponent<Configs>() : nullptr) {
-    for (const Address& address : Templates(*configs)) assets.At<host::Template>(address.Value);
-    for (const auto& [item, table] : Items(*configs)) {
-      for (const std::string& icon : IconsOf(item)) assets.At<host::Sprite>(icon);
-    }
+  for (const Address& address : Templates(InConfigs)) assets.At<host::Template>(address.Value);
+  for (const auto& [item, table] : Items(InConfigs)) {
+    for (const std::string& icon : IconsOf(item)) assets.At<host::Sprite>(icon);
   }
-  if (copy) copy->DestroyNow();
   assets.TryEveryTemplate();
   assets.EndStart();
   return !assets.StartFault();
 }
+
+}  // namespace WholeContent
