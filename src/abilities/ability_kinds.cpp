@@ -44,6 +44,8 @@ bool Ability_EnemyAndRangeRequired::AreActivationConditionsMet() {
   return host::SqrLength(MyOwner->NearestEnemy->Position() - MyOwner->Position()) <= range * range;
 }
 
+bool Ability_Gun::MountsModel(std::string_view InUID, int InLevel) { return InLevel < TraitsOf(InUID).ModelCount; }
+
 void Ability_Gun::OnAdd(Unit& InUnit) {
   Ability_EnemyAndRangeRequired::OnAdd(InUnit);
   const GunTraits traits = TraitsOf(UID());
@@ -51,7 +53,7 @@ void Ability_Gun::OnAdd(Unit& InUnit) {
   if (traits.bAims) InUnit.bLookAtEnemy = true;
 
   auto* visual = dynamic_cast<PlayerUnitVisual*>(InUnit.Visual.Get());
-  if (!visual || Level() >= traits.ModelCount) return;
+  if (!visual || !MountsModel(UID(), Level())) return;
   InUnit.EnableCockpitRotation();
   visual->EquipGun(UID(), Level());
 }

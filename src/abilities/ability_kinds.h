@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "abilities/ability.h"
 #include "host/core/math.h"
 
@@ -24,6 +26,9 @@ class Ability_EnemyAndRangeRequired : public Ability_EnemyRequred {
 class Ability_Gun : public Ability_EnemyAndRangeRequired {
  public:
   using Ability_EnemyAndRangeRequired::Ability_EnemyAndRangeRequired;
+
+  /// Whether that level of the gun mounts a model of its own on the hero.
+  static bool MountsModel(std::string_view InUID, int InLevel);
 
   void OnAdd(Unit& InUnit) override;
   bool Activate(EffectsController& InEffects) override;

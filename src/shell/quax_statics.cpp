@@ -176,8 +176,7 @@ void PlayInGameSound(std::string_view InSoundUID, const host::Vec3& InPosition, 
 }
 
 host::Task ShowBuffUpVFX(host::Vec3 InPos, host::Quat InRotation) {
-  co_await host::Instantiate("Assets/_QD/Prefabs/VFX/VFX_BuffUp.prefab", InPos, InRotation,
-                             TheGameMode::GetCancellationToken());
+  co_await host::Instantiate(BuffUpVFXAddressablePath, InPos, InRotation, TheGameMode::GetCancellationToken());
 }
 
 // Analytics

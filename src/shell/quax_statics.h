@@ -51,6 +51,7 @@ bool IsUpgrade(const Item& InItem);
 std::string IconAddressablesPath(const Item& InItem, std::string_view InPostfix = {});
 std::string UnitVisualAddressablePath(std::string_view InUnitID);
 std::string GunVisualAddressablePath(std::string_view InGunID);
+inline constexpr char BuffUpVFXAddressablePath[] = "Assets/_QD/Prefabs/VFX/VFX_BuffUp.prefab";
 
 /// Puts the item's icon on the image and releases the previous one. The caller keeps the answer for its next call; it
 /// is null when nothing changed. Leaving the state ends the wait.

@@ -16,6 +16,7 @@
 #include "shell/quax_statics.h"
 #include "shell/rate_us_controller_quax.h"
 #include "shell/startup/game_instance.h"
+#include "shell/startup/whole_content.h"
 #include "ui/combat/ui_combat.h"
 #include "ui/ui_game.h"
 
@@ -56,6 +57,8 @@ void TheGameMode::Describe(host::Fields& InFields) {
 host::Task TheGameMode::BeginPlay() {
   if (!Configs::Exist()) co_await Configs::Load();
   if (!Configs::Exist() || !InitRefs()) co_return;
+  // Content that cannot be loaded whole ends the start here, before the profile and the lobby, rather than a run.
+  if (!WholeContent::Load(Configs::I())) co_return;
 
   User->BeginPlay();
   User->EventOnItemChange.Add(this, &TheGameMode::UserOnEventOnItemChange);

@@ -59,8 +59,7 @@ void UIGame::ShowInfoPanel(std::string_view InSID) { Popups->ShowInfoPanel(InSID
 
 host::Task UIGame::ShowResVFX(Item InItem, host::Vec3 InStartPos) {
   constexpr float IconScale = 2;
-  host::SceneObject* object =
-      co_await host::Instantiate("Assets/_QD/Prefabs/UI/General/UIResVFXBunch.prefab", &Object());
+  host::SceneObject* object = co_await host::Instantiate(ResVFXAddressablePath, &Object());
   if (!object) co_return;
   object->SetPosition(InStartPos);
   if (auto* bunch = object->GetComponent<UIResVFXBunchAsync>()) {

@@ -17,6 +17,8 @@ class UIRewardPanel;
 /// The root of the interface: it switches between the lobby's screen and the run's, and shows what belongs to neither.
 class UIGame : public host::Behaviour {
  public:
+  static constexpr char ResVFXAddressablePath[] = "Assets/_QD/Prefabs/UI/General/UIResVFXBunch.prefab";
+
   host::Ref<UICombat> Combat;
   host::Ref<UILobby> Lobby;
   host::Ref<UIItemCounter> SoftResCounter;

@@ -51,6 +51,50 @@ TEST_F(ContentTest, AFaultNamesItsFileAndPlaceAndMakesNothing) {
   }
 }
 
+TEST_F(ContentTest, TheStartKeepsTheFirstFaultOfEveryTemplateThatMayBeCopiedButTriesNoBaseAlone) {
+  struct Case {
+    const char* Card;
+    const char* Fault;
+  };
+  const Case cases[] = {
+      {"{\n\"scale\": }", "card.json: [json.exception.parse_error.101] parse error at line 2"},
+      {R"({"base": "nowhere.json"})", "nowhere.json: there is no such file in the content"},
+      {R"({"children": {"A": {"base": "card.json"}}})", "card.json: leads back to itself: card.json -> card.json"},
+      {R"({"components": {"Probe": {"Nmber": 1}}})", "card.json at components.Probe.Nmber: there is no such field"},
+      {R"({"components": {"Prob": {}}})", "card.json at components.Prob: there is no such component"},
+      {R"({"components": {"Probe": {"Copies": "nowhere.json"}}})",
+       "nowhere.json: there is no such file in the content"},
+      {R"({"components": {"Probe": {"CopiesAt": "Nowhere"}}})", "there is no entry for the address \"Nowhere\""},
+      {R"({"components": {"Probe": {"CopiesAt": "Start"}}})", nullptr},
+      // The base cannot stand alone, and need not.
+      {R"({"base": "part.json", "components": {"Animator": {"Graph": {"States": {"A": {}}}}}})", nullptr},
+  };
+  WriteContent("catalog.json", R"({"Start": "start.json"})");
+  WriteContent("start.json", R"({"components": {"Probe": {"Copies": "card.json"}}})");
+  WriteContent("part.json", R"({"components": {"Animator": {}}})");
+  for (const Case& c : cases) {
+    WriteContent("card.json", c.Card);
+    Restart();
+    host::Assets& assets = host::Assets::Get();
+    ASSERT_TRUE(assets.At<host::Template>("Start"));
+    assets.TryEveryTemplate();
+    EXPECT_EQ(host::Scene::Get().ObjectCount(), 0u) << c.Card;
+    if (!c.Fault) {
+      EXPECT_EQ(assets.StartFault(), std::nullopt) << c.Card;
+      continue;
+    }
+    ASSERT_TRUE(assets.StartFault()) << c.Card;
+    EXPECT_THAT(*assets.StartFault(), HasSubstr(c.Fault));
+    EXPECT_THAT(TakeErrors(), testing::Contains(*assets.StartFault()));
+
+    const std::string first = *assets.StartFault();
+    assets.EndStart();
+    EXPECT_FALSE(assets.At<host::Template>("Later"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("\"Later\"")));
+    EXPECT_EQ(assets.StartFault(), first);
+  }
+}
+
 host::Task Fetch(std::string InAddress, host::CancelToken InToken, std::optional<bool>* OutArrived) {
   *OutArrived = co_await host::Instantiate(InAddress, nullptr, InToken) != nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "host/core/fields.h"
 #include "host/physics/collider.h"
+#include "host/scene/assets.h"
 #include "support/host_test.h"
 
 /// Writes each of its hooks into a shared journal, as "object hook", and lets a test act inside them.
@@ -15,11 +16,17 @@ class Probe : public host::Behaviour {
 
   int Number = 7;
   host::Ref<Probe> Peer;
+  /// Templates that it would copy: by path, and by address.
+  const host::Template* Copies = nullptr;
+  std::string CopiesAt;
   std::function<void(std::string_view)> Inside;
 
   void Describe(host::Fields& InFields) override {
     InFields("Number", Number);
     InFields("Peer", Peer);
+    InFields("Copies", Copies);
+    InFields("CopiesAt", CopiesAt);
+    host::CheckTemplateAddress(InFields, CopiesAt);
     InFields.Method("Ring", [this] { Note("ring"); });
   }
 

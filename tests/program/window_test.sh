@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs the real programs in a window. Usage, under an X server: window_test.sh RIVETSTORM WITNESS
+# Runs the real programs in a window. Usage, under an X server: window_test.sh RIVETSTORM WITNESS PLAYTEST
 set -euo pipefail
 game=$1
 witness=$2
+playtest=$3
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -39,6 +40,39 @@ refuses 2 "Usage:" "$game" --fast
 refuses 1 "content" "$game" --data-dir data --content nowhere
 refuses 1 "no display" env -u DISPLAY "$game" --data-dir data
 refuses 1 "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$game" --data-dir data
+
+# Content that cannot be loaded whole ends the start of the game and of playtest, before the lobby, with its first
+# error last. Usage: ends_start FILE CHANGE ERROR, with the file's new text or a sed script as the change.
+ends_start() {
+  rm -rf bad
+  cp -rL "$(dirname "$game")/content" bad
+  case "$2" in
+    "{"*) echo "$2" >"bad/$1" ;;
+    *) sed -i "$2" "bad/$1" ;;
+  esac
+  for program in "$game" "$playtest play" "$playtest check"; do
+    local code=0 first last
+    timeout 20 $program --data-dir bad-data --content bad >/dev/null 2>refusal.txt || code=$?
+    [ "$code" = 1 ] && grep -qF -e "$3" refusal.txt || fail "$program on a bad $1 exits $code"
+    first=$(grep -m 1 '^Error: ' refusal.txt | cut -c 8-)
+    last=$(tail -n 1 refusal.txt)
+    [ -n "$first" ] && { [ "$last" = "$first" ] || [ "$last" = "rivetstorm: $first" ]; } ||
+      fail "$program on a bad $1 ends without its first error"
+  done
+}
+ends_start pickups/HEAL.json '{ "base": "pickups/pickup.json", }' \
+  'pickups/HEAL.json: [json.exception.parse_error.101] parse error at line 1'
+ends_start pickups/HEAL.json \
+  '{ "base": "pickups/pickup.json", "children": { "Model": { "components": { "MeshRenderer": { "Mesh": "no.json" } } } } }' \
+  'pickups/HEAL.json at children.Model.components.MeshRenderer.Mesh: cannot load this Mesh (found "no.json")'
+ends_start pickups/HEAL.json '{ "base": "pickups/no.json" }' 'pickups/HEAL.json at : cannot load the base "pickups/no.json"'
+ends_start pickups/pickup.json '{ "base": "pickups/HEAL.json" }' \
+  'leads back to itself: pickups/KILL_ALL_ENEMIES.json -> pickups/pickup.json -> pickups/HEAL.json -> pickups/pickup.json'
+ends_start pickups/HEAL.json '{ "base": "pickups/pickup.json", "components": { "CircleCollider": { "Radus": 1 } } }' \
+  'pickups/HEAL.json at components.CircleCollider.Radus: there is no such field (found 1)'
+ends_start pickups/HEAL.json '{ "base": "pickups/pickup.json", "components": { "Glow": {} } }' \
+  'pickups/HEAL.json at components.Glow: there is no such component'
+ends_start catalog.json '/Pickups/d' 'catalog.json: there is no entry for the address "Assets/_QUAX/Prefabs/Pickups/Pickup_'
 
 # The game, from a folder that is not its own: it takes clicks, keeps its data folder to itself, and ends on SIGTERM.
 "$game" --data-dir data 2>game.txt &

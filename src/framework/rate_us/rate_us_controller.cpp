@@ -18,6 +18,7 @@ void RateUsController::Describe(host::Fields& InFields) {
   InFields("RateUsDelaySec", RateUsDelaySec);
   InFields("RateUsPanelParent", RateUsPanelParent);
   InFields("UIInfoPanelRef", UIInfoPanelRef);
+  host::CheckTemplateAddress(InFields, UIInfoPanelRef);
 }
 
 void RateUsController::ShowRateUs(int InIntParam, bool bBoolParam, float InFloatParam) {

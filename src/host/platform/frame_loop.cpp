@@ -5,6 +5,7 @@
 
 #include "host/core/screen.h"
 #include "host/platform/window.h"
+#include "host/scene/assets.h"
 #include "host/scene/engine.h"
 
 namespace host {
@@ -22,7 +23,7 @@ void FrameLoop::CatchSignals() {
 }
 
 void FrameLoop::Run() {
-  while (!bClosed && !bSignalled) {
+  while (!bClosed && !bSignalled && !Assets::Get().StartFault()) {
     if (Game.IsInBackground()) SDL_WaitEventTimeout(nullptr, BackgroundWaitMilliseconds);
     const float seconds = Game.IsInBackground() ? 0 : Pacer.WaitForPicture(Display.SyncRate());
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);

@@ -18,7 +18,8 @@ class FrameLoop {
   /// From now on SIGINT and SIGTERM end the loop instead of the process.
   static void CatchSignals();
 
-  /// Until the window is closed or a signal comes. It leaves the game in the background, and so saved.
+  /// Until the window is closed, a signal comes or the content fails the start. It leaves the game in the background,
+  /// and so saved.
   void Run();
 
  private:

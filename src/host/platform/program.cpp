@@ -10,6 +10,7 @@
 #include "host/platform/frame_loop.h"
 #include "host/platform/options.h"
 #include "host/platform/window.h"
+#include "host/scene/assets.h"
 #include "host/scene/engine.h"
 #include "host/scene/scene.h"
 #include "host/services/store.h"
@@ -51,10 +52,11 @@ void Play(ProgramSettings& InProgram, const Options& InOptions) {
 
   Scene::Get().Load(InProgram.FirstScene);
   engine.Step(0);
-  if (Scene::Get().Roots().empty()) {
+  if (Scene::Get().Roots().empty() && !Assets::Get().StartFault()) {
     throw std::runtime_error(fmt::format("The scene {} cannot be loaded", InProgram.FirstScene));
   }
   loop.Run();
+  if (const std::optional<std::string>& fault = Assets::Get().StartFault()) throw std::runtime_error(*fault);
 }
 
 }  // namespace

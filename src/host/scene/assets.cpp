@@ -66,14 +66,14 @@ bool Assets::WasAskedFor(std::string_view InPath) const {
 const Asset* Assets::File(std::string_view InPath, const AssetType& InType) {
   if (const std::unique_ptr<Asset>* known = FindIn(Files[&InType], InPath)) return known->get();
   if (std::ranges::find(BeingRead, InPath) != BeingRead.end()) {
-    LogError("{}: leads back to itself: {} -> {}", InPath, fmt::join(BeingRead, " -> "), InPath);
+    LogFault(fmt::format("{}: leads back to itself: {} -> {}", InPath, fmt::join(BeingRead, " -> "), InPath));
     return nullptr;
   }
 
   std::unique_ptr<Asset> asset = InType.Make();
   asset->FilePath = InPath;
   const std::optional<std::string> text = ReadFile(InPath);
-  if (!text) LogError("{}: there is no such file in the content", InPath);
+  if (!text) LogFault(fmt::format("{}: there is no such file in the content", InPath));
   BeingRead.emplace_back(InPath);
   if (text && asset->Read(*text)) {
     asset->OnLoaded();
@@ -117,7 +117,7 @@ std::optional<std::string> Assets::PathOf(std::string_view InAddress) {
 
 std::optional<std::string> Assets::PathOfOrLog(std::string_view InAddress) {
   std::optional<std::string> path = PathOf(InAddress);
-  if (!path) LogError("{}: there is no entry for the address \"{}\"", CatalogPath, InAddress);
+  if (!path) LogFault(fmt::format("{}: there is no entry for the address \"{}\"", CatalogPath, InAddress));
   return path;
 }
 
@@ -129,6 +129,28 @@ bool Assets::Has(std::string_view InAddress) {
 std::optional<std::string> Assets::TextResource(std::string_view InName) {
   const std::optional<std::string> path = PathOf(fmt::format("Resources/{}", InName));
   return path ? ReadFile(*path) : std::nullopt;
+}
+
+void Assets::LogFault(std::string_view InError) {
+  LogError("{}", InError);
+  if (bStarting && !FirstFault) FirstFault = InError;
+}
+
+void Assets::NoteCopied(const Template* InTemplate) {
+  if (bStarting && InTemplate && CopiedSet.insert(InTemplate).second) Copied.push_back(InTemplate);
+}
+
+void Assets::TryEveryTemplate() {
+  // By index: each build may ask for more.
+  for (std::size_t i = 0; i < Copied.size(); ++i) Copied[i]->TryBuild();
+}
+
+void CheckTemplateAddress(Fields& InFields, const std::string& InAddress) {
+  if (!InFields.IsReading() || InAddress.empty()) return;
+  InFields.CheckLater([InAddress]() -> std::string {
+    if (Assets::Get().At<Template>(InAddress)) return {};
+    return fmt::format("there is no usable template at the address \"{}\"", InAddress);
+  });
 }
 
 void Assets::Release(const Asset* InAsset) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ class ContentReader;
 ///     { "Assets/Icons/*.png": "sprites/icons/*.svg", "Scenes/Game": "scenes/game.json" }
 ///
 /// The first pattern that fits wins, and its one `*` is carried over.
+///
+/// The game starts only on content that can be loaded whole: until `EndStart`, the first error in the content is kept,
+/// and the program ends on it.
 class Assets : public EngineSystem<Assets> {
  public:
   /// Null, with an error logged the first time, when the file is missing or faulty.
@@ -38,7 +42,9 @@ class Assets : public EngineSystem<Assets> {
   template <class T>
   const T* At(std::string_view InAddress) {
     const std::optional<std::string> path = PathOfOrLog(InAddress);
-    return path ? File<T>(*path) : nullptr;
+    const T* asset = path ? File<T>(*path) : nullptr;
+    if constexpr (std::is_same_v<T, Template>) NoteCopied(asset);
+    return asset;
   }
 
   /// The text at the address "Resources/" + InName. None, with nothing logged, when there is none.
@@ -62,6 +68,18 @@ class Assets : public EngineSystem<Assets> {
   const Asset* File(std::string_view InPath, const AssetType& InType);
   const Asset* InPlace(ContentReader& InReader, const AssetType& InType);
 
+  /// Logs an error in the content, naming the file and the place.
+  void LogFault(std::string_view InError);
+  /// The first error in the content before `EndStart`.
+  const std::optional<std::string>& StartFault() const { return FirstFault; }
+  /// Tries each template that has been asked for as one to copy, by address or by a field rather than as a base, and
+  /// each that those ask for in turn, so that every field of every one has been read.
+  void TryEveryTemplate();
+  /// Once the game has asked for all that it may ask for: errors in the content are only logged from now on.
+  void EndStart() { bStarting = false; }
+  /// A template that is to be copied, not only inherited.
+  void NoteCopied(const Template* InTemplate);
+
  private:
   template <class>
   friend class Load;
@@ -76,7 +94,16 @@ class Assets : public EngineSystem<Assets> {
   std::map<const AssetType*, Map<std::string, std::unique_ptr<Asset>>> AssetsInPlace;
   std::vector<std::string> BeingRead;
   std::map<const Asset*, int> Loans;
+  bool bStarting = true;
+  std::optional<std::string> FirstFault;
+  /// Those to try, while the game starts.
+  std::vector<const Template*> Copied;
+  std::set<const Template*> CopiedSet;
 };
+
+/// For a `Describe` whose text field holds the address of a template: checks, once the template that the field is in
+/// has been built, that the address leads to a usable one. A wrong address is then an error of the file that holds it.
+void CheckTemplateAddress(Fields& InFields, const std::string& InAddress);
 
 /// `co_await Load<Sprite>(address, token)` gives the asset, or null, in a later frame.
 template <class T>

@@ -1,13 +1,12 @@
 #include "host/scene/content_reader.h"
 
-#include "host/core/log.h"
 #include "host/scene/assets.h"
 
 namespace host {
 
 std::optional<Json> ParseContent(std::string_view InPath, std::string_view InText) {
   Parsed<Json> parsed = ParseJson(InText);
-  if (!parsed.Value) LogError("{}: {}", InPath, parsed.Error);
+  if (!parsed.Value) Assets::Get().LogFault(fmt::format("{}: {}", InPath, parsed.Error));
   return std::move(parsed.Value);
 }
 
@@ -22,7 +21,7 @@ bool ContentReader::Finish() {
   for (const auto& [place, check] : LateChecks) {
     if (const std::string problem = check(); !problem.empty()) Problems.push_back(place + ": " + problem);
   }
-  for (const std::string& problem : Problems) LogError("{}", problem);
+  for (const std::string& problem : Problems) Assets::Get().LogFault(problem);
   return Problems.empty();
 }
 
@@ -51,6 +50,7 @@ const Asset* ContentReader::AssetReference(const AssetType& InType) {
                                 : Assets::Get().InPlace(*this, InType);
   if (!asset) Fail(fmt::format("cannot load this {}", InType.Name));
   if (asset && KnownAssets) KnownAssets->emplace(&Here(), asset);
+  Assets::Get().NoteCopied(dynamic_cast<const Template*>(asset));
   return asset;
 }
 

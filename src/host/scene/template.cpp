@@ -11,6 +11,8 @@ struct Template::Tree {
   Json Root;
   std::string RootName;
   ContentReader::AssetsByRecord KnownAssets;
+  /// Each field has been read once, and its faults logged.
+  bool bBuilt = false;
 };
 
 /// Merges the bases of a template, and those of its children, into it.
@@ -65,9 +67,15 @@ const std::string& Template::RootName() const { return Resolved->RootName; }
 
 SceneObject* Template::Build(SceneObject* InParent) const {
   SceneObject* root = TemplateBuilder(Resolved->Root, Path(), Resolved->KnownAssets).Build(RootName());
+  Resolved->bBuilt = true;
   // Only now, so that no reference of the template can have reached out of it.
   if (root) root->MoveUnder(InParent);
   return root;
+}
+
+void Template::TryBuild() const {
+  if (Resolved->bBuilt) return;
+  if (SceneObject* root = Build(nullptr)) root->DestroyNow();
 }
 
 SceneObject* Template::Instantiate(SceneObject* InParent, std::optional<Vec3> InPosition,

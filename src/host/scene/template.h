@@ -35,6 +35,10 @@ class Template : public Asset {
   /// Makes a copy that is switched off, so that none of its hooks has run.
   SceneObject* InstantiateInactive(SceneObject* InParent = nullptr) const;
 
+  /// Unless a copy has been built before, builds one, runs none of its hooks, and throws it away. A faulty template
+  /// logs its errors.
+  void TryBuild() const;
+
   /// The name that copies get.
   const std::string& RootName() const;
 

@@ -10,6 +10,7 @@
 #include "host/core/log.h"
 #include "host/core/text.h"
 #include "host/render/picture.h"
+#include "host/scene/assets.h"
 
 namespace host {
 namespace {
@@ -42,7 +43,7 @@ std::vector<float> NumbersIn(std::string_view InTag, const std::string& InAttrib
 bool Sprite::Read(const std::string& InFileText) {
   Source = InFileText;
   const std::string problem = ReadMeasures();
-  if (!problem.empty()) LogError("{}: {}", Path(), problem);
+  if (!problem.empty()) Assets::Get().LogFault(fmt::format("{}: {}", Path(), problem));
   return problem.empty();
 }
 

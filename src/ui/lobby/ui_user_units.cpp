@@ -23,6 +23,7 @@
 void UIUserUnits::Describe(host::Fields& InFields) {
   InFields.Required("InnerShowHide", InnerShowHide);
   InFields.Required("EntryPrefab", EntryPrefab);
+  host::CheckTemplateAddress(InFields, EntryPrefab);
   InFields.Required("EntriesParent", EntriesParent);
   InFields.Required("CloseButton", CloseButton);
   InFields.Required("CloseClickListener", CloseClickListener);

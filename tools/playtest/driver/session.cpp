@@ -8,6 +8,7 @@
 #include "host/core/clock.h"
 #include "host/core/text.h"
 #include "host/platform/folders.h"
+#include "host/scene/assets.h"
 #include "host/scene/behaviour.h"
 #include "host/scene/scene.h"
 #include "host/scene/scene_object.h"
@@ -64,6 +65,7 @@ void Session::Step(int InFrames) {
   for (int i = 0; i < InFrames; ++i) {
     Now += host::TimeSpan(host::Clock::Get().Frame() % 3 == 0 ? 16 : 17);
     Game->Step(FrameSeconds);
+    if (const std::optional<std::string>& fault = host::Assets::Get().StartFault()) throw std::runtime_error(*fault);
   }
 }
 

@@ -30,7 +30,7 @@ struct SessionSettings {
 };
 
 /// The real game with no window, from its loading scene on, at 60 frames to the simulated second. It prints and counts
-/// the errors that are logged. Whatever cannot go on throws std::runtime_error.
+/// the errors that are logged. Whatever cannot go on throws std::runtime_error, as does content that fails the start.
 class Session {
  public:
   static constexpr float FrameSeconds = 1.f / 60;

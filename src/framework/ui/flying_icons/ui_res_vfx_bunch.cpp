@@ -43,6 +43,7 @@ void UIResVFXBunch::Init(const std::optional<Item>& InItem, host::SceneObject* I
 
 void UIResVFXBunchAsync::Describe(host::Fields& InFields) {
   InFields.Required("ResVFXAsyncAddressablePath", ResVFXAsyncAddressablePath);
+  host::CheckTemplateAddress(InFields, ResVFXAsyncAddressablePath);
 }
 
 host::Task UIResVFXBunchAsync::Init(std::optional<Item> InItem, std::string InIconPath,

@@ -11,7 +11,10 @@ constexpr std::size_t PopupsToKeep = 3;
 
 }  // namespace
 
-void UIPopUps::Describe(host::Fields& InFields) { InFields.Required("InfoPanelRef", InfoPanelRef); }
+void UIPopUps::Describe(host::Fields& InFields) {
+  InFields.Required("InfoPanelRef", InfoPanelRef);
+  host::CheckTemplateAddress(InFields, InfoPanelRef);
+}
 
 void UIPopUps::ShowInfoPanel(std::string_view InSidText) {
   std::erase_if(InfoPanels, [](const UIPopupMessage* InPopup) { return !InPopup; });

@@ -5,18 +5,14 @@
 #include <string_view>
 
 #include "abilities/abilities_config.h"
-#include "abilities/abilities_factory.h"
 #include "abilities/abilities_statics.h"
 #include "abilities/ability_data.h"
 #include "abilities/attributes/attribute.h"
 #include "abilities/effects/effects_factory.h"
 #include "combat/enemies/enemy_spawn_data.h"
-#include "combat/pickups/combat_pickup_spawner.h"
 #include "combat/pickups/pickups_config.h"
 #include "combat/player/ability_selection_config.h"
 #include "combat/units/unit_data.h"
-#include "framework/inventory/item.h"
-#include "framework/inventory/trophy_road_config.h"
 #include "framework/pool/the_object_pool.h"
 #include "host/core/log.h"
 #include "host/core/text.h"
@@ -29,10 +25,9 @@
 #include "playtest/driver/session.h"
 #include "shell/config/combat_config.h"
 #include "shell/config/configs.h"
-#include "shell/config/start_config.h"
 #include "shell/config/units_config.h"
 #include "shell/constants.h"
-#include "shell/quax_statics.h"
+#include "shell/startup/whole_content.h"
 
 namespace {
 
@@ -63,12 +58,9 @@ void CheckFixedNames(References& InRefer) {
     InRefer.Text(id, Where);
   }
   for (const char* id : {Inventory::DEFAULT_CHAR, "EB_ONE", "EB_TWO", "EB_THREE"}) References::UnitID(id, Where);
-  InRefer.TemplateAt("Assets/_QD/Prefabs/VFX/VFX_BuffUp.prefab", Where);
-  InRefer.TemplateAt("Assets/_QD/Prefabs/UI/General/UIResVFXBunch.prefab", Where);
   for (const char* id : {Pickups::RES_SOFT, Pickups::XP_MAGNET, Pickups::ABILITY_BONUS, Pickups::KILL_ALL_ENEMIES,
                          Pickups::FREEZE_ALL_ENEMIES, Pickups::HEAL}) {
     Configs::I().Pickups->GetSpawnLimit(id);
-    InRefer.TemplateAt(CombatPickupSpawner::GetPickupAddressablePath(id), Where);
   }
 }
 
@@ -76,15 +68,10 @@ void CheckAbilities(const AbilitiesConfig& InTable, References& InRefer) {
   for (const AbilityData& row : InTable.AllAbilities) {
     const std::string key = AbilitiesStatics::AbilityKey(&row);
     const std::string where = InTable.Path() + ", " + key;
-    InRefer.ItemOf({Constants::Inventory::Type_Ability, row.UID}, where);
     InRefer.Text("SID_DESC_" + key, where);
     for (const std::string& effect : row.Effects) References::EffectKey(effect, where);
     if (!Configs::I().AbilitiesSelection->WeightTable.contains(key))
       host::LogError("{}: it has no offer weight", where);
-    // The last level of most guns keeps the model of the one before.
-    const bool bMountsModel =
-        row.ImplementationUID == AbilitiesFactory::EAbilityImpl::GUN && (row.Level < 5 || row.UID == "AB_MELEE");
-    if (bMountsModel) InRefer.TemplateAt(QUAXStatics::GunVisualAddressablePath(key), where);
   }
   for (const EffectData& row : InTable.AllEffects) {
     EffectsFactory::GetImplementation(&row);
@@ -92,11 +79,9 @@ void CheckAbilities(const AbilitiesConfig& InTable, References& InRefer) {
   }
 }
 
-void CheckUnits(const UnitsConfig& InTable, References& InRefer) {
+void CheckUnits(const UnitsConfig& InTable) {
   for (const UnitData& unit : InTable.Data) {
     const std::string where = InTable.Path() + ", " + unit.UID;
-    InRefer.TemplateAt(QUAXStatics::UnitVisualAddressablePath(unit.UID), where);
-    if (unit.UID.starts_with("P_")) InRefer.ItemOf({Constants::Inventory::Type_Unit, unit.UID}, where);
     for (const std::string& id : unit.InitialAbilities) References::AbilityID(id, where);
     for (const std::string& id : unit.ForbiddenAbilities) References::AbilityID(id, where);
     const auto shot = std::ranges::find(unit.Attributes, Attribute::EType::PROJECTILE, &Attribute::UID);
@@ -105,10 +90,7 @@ void CheckUnits(const UnitsConfig& InTable, References& InRefer) {
   }
 }
 
-void CheckRewardsAndSpawns(const Configs& InConfigs, const References& InRefer) {
-  for (const Item& item : InConfigs.Start->InitialInventory) InRefer.ItemOf(item, InConfigs.Start->Path());
-  for (const Item& item : InConfigs.TrophyRoad->Rewards) InRefer.ItemOf(item, InConfigs.TrophyRoad->Path());
-  for (const Item& item : InConfigs.Combat->Reward) InRefer.ItemOf(item, InConfigs.Combat->Path());
+void CheckSpawns(const Configs& InConfigs) {
   for (const EnemySpawnDataList& row : InConfigs.Combat->EnemiesData) {
     for (const EnemySpawnData& entry : row.Data) References::UnitID(entry.UnitUID, InConfigs.Combat->Path());
   }
@@ -130,15 +112,17 @@ int CheckReferences(SessionSettings InSettings) {
   Session game(InSettings);
   game.ReachLobby();
 
+  // The start has loaded all of these, and found them whole.
   References refer;
-  refer.TemplateAt("Scenes/Loading", "the code");
-  refer.TemplateAt("Scenes/Game", "the code");
+  for (const WholeContent::Address& address : WholeContent::Templates(Configs::I()))
+    refer.TemplateAt(address.Value, address.Asker);
+  for (const auto& [item, table] : WholeContent::Items(Configs::I())) refer.ItemOf(item, table);
   refer.TemplateAt("UI/combat/ability_card", "the offer");
   refer.Tree(TheObjectPool::I().Object());
   CheckFixedNames(refer);
   CheckAbilities(*Configs::I().Abilities, refer);
-  CheckUnits(*Configs::I().Units, refer);
-  CheckRewardsAndSpawns(Configs::I(), refer);
+  CheckUnits(*Configs::I().Units);
+  CheckSpawns(Configs::I());
   CheckNothingIsLeftOver();
 
   fmt::print("{} files checked, {} errors\n", host::Assets::Get().List("").size(), game.ErrorCount);

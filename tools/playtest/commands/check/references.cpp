@@ -21,7 +21,6 @@
 #include "host/scene/scene_object.h"
 #include "host/scene/template.h"
 #include "host/sound/sound_clip.h"
-#include "host/widgets/sprite.h"
 #include "shell/config/configs.h"
 #include "shell/config/lobby_upgrades_config.h"
 #include "shell/config/units_config.h"
@@ -109,15 +108,12 @@ void References::ItemOf(const Item& InItem, std::string_view InWhere) const {
     Expect(Configs::I().LobbyUpgrades->GetValueCost(&InItem).has_value(), "upgrade", InItem.UID, InWhere);
     return Text("SID_UPGRADE_" + InItem.UID, InWhere);
   }
-  host::Assets::Get().At<host::Sprite>(QUAXStatics::IconAddressablesPath(InItem));
   if (QUAXStatics::IsUnit(InItem)) {
     UnitID(InItem.UID, InWhere);
     Text("SID_UNIT_TITLE_" + InItem.UID, InWhere);
   } else if (QUAXStatics::IsAbility(InItem)) {
     AbilityID(InItem.UID, InWhere);
     Text("SID_TITLE_" + InItem.UID, InWhere);
-  } else {
-    host::Assets::Get().At<host::Sprite>(QUAXStatics::IconAddressablesPath(InItem, "_BIG"));
   }
 }
 

@@ -24,7 +24,7 @@ class References {
   static void EffectKey(const std::string& InKey, std::string_view InWhere);
   static void AbilityID(const std::string& InID, std::string_view InWhere);
   static void UnitID(const std::string& InID, std::string_view InWhere);
-  /// Its icon, its title and its row.
+  /// Its title and its row.
   void ItemOf(const Item& InItem, std::string_view InWhere) const;
 
   /// Builds a copy of the template, and checks that too.
