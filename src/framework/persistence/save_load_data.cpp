@@ -83,8 +83,10 @@ std::vector<std::string> FileNamesIn(const fs::path& InFolder) {
   return names;
 }
 
+// A resource is content, so a faulty one ends the start.
 void detail::LogUnreadable(std::string_view InFileName, std::string_view InProblem) {
-  host::LogError("Cannot read the resource \"{}\": {}", InFileName, InProblem);
+  const std::optional<std::string> path = host::Assets::Get().PathOf(fmt::format("Resources/{}", InFileName));
+  host::Assets::Get().LogFault(fmt::format("{}: {}", path.value_or(std::string(InFileName)), InProblem));
 }
 
 }  // namespace SaveLoadData
