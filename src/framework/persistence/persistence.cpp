@@ -38,6 +38,11 @@ std::string EncipheredKey(std::string_view InKey) { return std::string(InKey).ap
 
 std::string_view FormOf(bool bSaveSeconds) { return bSaveSeconds ? DTFormatSec : DTFormat; }
 
+/// The cipher key that the install's key stored under "KJ000XRMI" stands for.
+std::string CipherKeyOf(std::string_view InInstallKey) {
+  return std::string(InInstallKey).append(BuildSettings::CipherSuffix);
+}
+
 const std::string* TextIn(const host::StoreValue* InValue) {
   return InValue ? std::get_if<std::string>(InValue) : nullptr;
 }
@@ -71,8 +76,8 @@ std::vector<std::string> EncipheredKeys() {
 /// A cipher key that was lost, or changed so that fewer of the saved values decipher with it than with one in the
 /// backups, is taken back from them.
 void RestoreCipherKey() {
-  const auto decipherable = [keys = EncipheredKeys()](const std::string& InCipherKey) {
-    const std::string key = InCipherKey + std::string(BuildSettings::CipherSuffix);
+  const auto decipherable = [keys = EncipheredKeys()](const std::string& InInstallKey) {
+    const std::string key = CipherKeyOf(InInstallKey);
     return std::ranges::count_if(keys, [&](const std::string& InKey) {
       const host::StoreValue* value = Store().Find(InKey);
       return TextIn(value) && !TextIn(value)->empty() && !ProblemDeciphering(*value, key);
@@ -199,7 +204,7 @@ std::optional<std::string> detail::JsonIn(const host::StoreValues& InBackup, std
   const std::string* enciphered = TextIn(InBackup, EncipheredKey(InKey));
   const std::string* cipherKey = TextIn(InBackup, Keys::UserEKey);
   if (!enciphered || enciphered->empty() || !cipherKey) return std::nullopt;
-  return XOREncryption::Decrypt(*enciphered, *cipherKey + std::string(BuildSettings::CipherSuffix));
+  return XOREncryption::Decrypt(*enciphered, CipherKeyOf(*cipherKey));
 }
 
 void detail::SaveJson(std::string_view InKey, std::string_view InJson) {
@@ -214,7 +219,7 @@ std::string CryptoKey() {
   // A key of another type is kept aside by the store when the new one is written.
   const std::string* key = TextIn(Store().Find(Keys::UserEKey));
   if (!key) Store().SetString(Keys::UserEKey, host::NewGuid());
-  return Store().GetString(Keys::UserEKey).append(BuildSettings::CipherSuffix);
+  return CipherKeyOf(Store().GetString(Keys::UserEKey));
 }
 
 void AddVisitedTime(host::DateTime InTime) {
