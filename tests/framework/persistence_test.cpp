@@ -85,6 +85,8 @@ TEST_F(Saving, AValueDamagedWhileTheGameWasClosedComesBackAsAtTheLastCloseAndThe
       {"Gift_cr", enciphered("[1, 2]")},
       {"Gift_cr", enciphered(R"({"Type": "Resource", "UID": "SOFT", "Amount": "many"})")},
       {"Gift_cr", 7},
+      {"Gift_cr", ""},
+      {"Gift_cr", std::nullopt},
       {"Gift", "{plain"},
       {"KJ000XRMI", std::string(host::NewGuid())},
       {"KJ000XRMI", std::nullopt},
@@ -102,8 +104,8 @@ TEST_F(Saving, AValueDamagedWhileTheGameWasClosedComesBackAsAtTheLastCloseAndThe
     EXPECT_EQ(Persistence::GetLastActiveTime(), Persistence::GetTimeFromPersist(stamp)) << c.Key;
     EXPECT_EQ(Store().GetString("VisitedTime"), visits) << c.Key;
     EXPECT_FALSE(Store().Has("Gift")) << c.Key;
-    if (c.Damage) EXPECT_EQ(*Store().Find(c.Key + ".unreadable-1"), *c.Damage) << c.Key;
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(c.Damage ? "takes its place" : "was lost"))) << c.Key;
+    if (c.Damage) EXPECT_THAT(Store().Find(c.Key + ".unreadable-1"), testing::Pointee(*c.Damage)) << c.Key;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("takes its place"))) << c.Key;
     std::vector<std::string> kept;
     for (const auto& entry : Store().All()) {
       if (entry.first.find(".unreadable-") != std::string::npos) kept.push_back(entry.first);

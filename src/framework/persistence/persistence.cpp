@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -65,10 +66,20 @@ std::optional<std::string> ProblemDeciphering(const host::StoreValue& InValue, s
   return std::nullopt;
 }
 
-std::vector<std::string> EncipheredKeys() {
+std::vector<std::string> EncipheredKeys(const host::StoreValues& InValues) {
   std::vector<std::string> keys;
-  for (const auto& entry : Store().All()) {
+  for (const auto& entry : InValues) {
     if (entry.first.ends_with(EncipheredEnding)) keys.push_back(entry.first);
+  }
+  return keys;
+}
+
+/// Those of the store and of its backups, in order.
+std::set<std::string> EncipheredKeysAnywhere() {
+  std::set<std::string> keys;
+  for (std::string& key : EncipheredKeys(Store().All())) keys.insert(std::move(key));
+  for (const host::StoreValues& backup : Store().Backups()) {
+    for (std::string& key : EncipheredKeys(backup)) keys.insert(std::move(key));
   }
   return keys;
 }
@@ -76,7 +87,7 @@ std::vector<std::string> EncipheredKeys() {
 /// A cipher key that was lost, or changed so that fewer of the saved values decipher with it than with one in the
 /// backups, is taken back from them.
 void RestoreCipherKey() {
-  const auto decipherable = [keys = EncipheredKeys()](const std::string& InInstallKey) {
+  const auto decipherable = [keys = EncipheredKeys(Store().All())](const std::string& InInstallKey) {
     const std::string key = CipherKeyOf(InInstallKey);
     return std::ranges::count_if(keys, [&](const std::string& InKey) {
       const host::StoreValue* value = Store().Find(InKey);
@@ -103,13 +114,25 @@ void RestoreCipherKey() {
   Store().SetString(Keys::UserEKey, *better);
 }
 
-/// An enciphered value that no longer deciphers to JSON is recovered before anything can read it or save it anew.
+/// Why the enciphered value of a key is not there to be read, or nothing when it is. The game never deletes or empties
+/// one, so one that is gone while a backup holds it was lost; but an earlier save's plain form stands in for it.
+std::optional<std::string> ProblemFinding(const std::string& InKey, std::string_view InPlainKey) {
+  if (const std::string* plain = TextIn(Store().Find(InPlainKey)); plain && !plain->empty()) return std::nullopt;
+  const host::StoreValue* value = Store().Find(InKey);
+  if (!value) return "it is lost";
+  if (const std::string* text = TextIn(value); text && text->empty()) return "it is empty";
+  return std::nullopt;
+}
+
+/// An enciphered value that was lost, emptied or no longer deciphers to JSON is recovered before anything can read it
+/// or save it anew.
 void RecoverUndecipherable() {
-  for (const std::string& key : EncipheredKeys()) {
-    const std::optional<std::string> problem = ProblemDeciphering(*Store().Find(key), CryptoKey());
+  for (const std::string& key : EncipheredKeysAnywhere()) {
+    const std::string plainKey = key.substr(0, key.size() - EncipheredEnding.size());
+    std::optional<std::string> problem = ProblemFinding(key, plainKey);
+    if (!problem && Store().Has(key)) problem = ProblemDeciphering(*Store().Find(key), CryptoKey());
     if (!problem) continue;
 
-    const std::string plainKey = key.substr(0, key.size() - EncipheredEnding.size());
     const auto readableIn = [&](const host::StoreValues& InBackup) {
       const std::optional<std::string> json = detail::JsonIn(InBackup, plainKey);
       return json && IsJson(*json) ? json : std::nullopt;
@@ -176,8 +199,9 @@ bool RecoverFromBackups(std::string_view InStoreKey, std::string_view InProblem,
   const std::string outcome = taken == backups.end() ? std::string("no backup holds a copy that can be read")
                                                      : fmt::format("backup {} of {} takes its place",
                                                                    taken - backups.begin() + 1, backups.size());
-  host::LogError("The saved value \"{}\" cannot be read: {}. It is kept under \"{}\", and {}", InStoreKey, InProblem,
-                 kept, outcome);
+  // A value that is lost has nothing to keep.
+  const std::string keptUnder = kept.empty() ? std::string() : fmt::format(". It is kept under \"{}\"", kept);
+  host::LogError("The saved value \"{}\" cannot be read: {}{}, and {}", InStoreKey, InProblem, keptUnder, outcome);
   return taken != backups.end();
 }
 
