@@ -128,6 +128,20 @@ TEST_F(Saving, WithNoReadableCopyAnywhereTheDefaultComesBackAndTheDamageStays) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no backup holds a copy that can be read")));
 }
 
+TEST_F(Saving, WithTheCipherKeyLostEverywhereItsValuesAreKeptAndCountAsNeverSaved) {
+  Persistence::SaveEncrypted("ToggleSFX", 1);
+  Persistence::SaveEncrypted("Count", 5);
+  const std::string toggle = Store().GetString("ToggleSFX_cr");
+  Restart();
+  for (const std::string_view file : {"prefs.backup.db", "prefs.db"}) WriteWhileClosed("KJ000XRMI", std::nullopt, file);
+  Restart();
+
+  EXPECT_EQ(Persistence::GetEncrypted("ToggleSFX", -1), -1);
+  EXPECT_EQ(Persistence::GetEncrypted("Count", -1), -1);
+  EXPECT_EQ(Store().GetString("ToggleSFX_cr.unreadable-1"), toggle);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"KJ000XRMI\", was lost, and no backup holds it")));
+}
+
 TEST_F(Saving, VisitsCountHalfAnHourApartAndTheEarliestBusiestHourWins) {
   const auto visitAt = [this](std::chrono::minutes InTimeOfDay) {
     Now = host::MidnightOf(Now) + InTimeOfDay;

@@ -84,10 +84,27 @@ std::set<std::string> EncipheredKeysAnywhere() {
   return keys;
 }
 
+/// With the cipher key lost and none in the backups, no enciphered value can be read again. Each is moved under a key
+/// of its own, so that a new key does not read it as something else: a short one, such as a toggle, often deciphers to
+/// another number.
+void SetAsideWhatALostKeyEnciphered(const std::vector<std::string>& InKeys) {
+  if (InKeys.empty()) return;
+  std::vector<std::string> kept;
+  for (const std::string& key : InKeys) {
+    kept.push_back(Store().KeepUnreadable(key));
+    Store().Delete(key);
+  }
+  host::LogError(
+      "The cipher key of the saved values, \"{}\", was lost, and no backup holds it. The values enciphered "
+      "with it are kept under \"{}\"",
+      Keys::UserEKey, fmt::join(kept, "\", \""));
+}
+
 /// A cipher key that was lost, or changed so that fewer of the saved values decipher with it than with one in the
 /// backups, is taken back from them.
 void RestoreCipherKey() {
-  const auto decipherable = [keys = EncipheredKeys(Store().All())](const std::string& InInstallKey) {
+  const std::vector<std::string> keys = EncipheredKeys(Store().All());
+  const auto decipherable = [&](const std::string& InInstallKey) {
     const std::string key = CipherKeyOf(InInstallKey);
     return std::ranges::count_if(keys, [&](const std::string& InKey) {
       const host::StoreValue* value = Store().Find(InKey);
@@ -106,11 +123,15 @@ void RestoreCipherKey() {
       better = *key;
     }
   }
-  if (!better) return;
+  if (!better) {
+    if (!live) SetAsideWhatALostKeyEnciphered(keys);
+    return;
+  }
 
   const std::string kept = live ? Store().KeepUnreadable(Keys::UserEKey) : std::string();
-  host::LogError("The cipher key of the saved values was {}: the one in the backups takes its place{}",
-                 live ? "changed" : "lost", live ? fmt::format(", and the other is kept under \"{}\"", kept) : "");
+  host::LogError("The cipher key of the saved values, \"{}\", was {}: the one in the backups takes its place{}",
+                 Keys::UserEKey, live ? "changed" : "lost",
+                 live ? fmt::format(", and the other is kept under \"{}\"", kept) : "");
   Store().SetString(Keys::UserEKey, *better);
 }
 
