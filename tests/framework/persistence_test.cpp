@@ -42,6 +42,13 @@ TEST_F(Saving, AValueSurvivesARestartAndReplacesItsPlainForm) {
   Restart();
   EXPECT_FALSE(Store().Has("Count"));
   EXPECT_EQ(Persistence::GetEncrypted("Count", 9), 3);
+
+  Store().SetInt("Count", 4);
+  EXPECT_EQ(Persistence::GetEncrypted("Count", 9), 3);
+  Persistence::SaveEncrypted("Count", 5);
+  EXPECT_FALSE(Store().Has("Count"));
+  EXPECT_EQ(Store().GetInt("Count.unreadable-1"), 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Count\" is not a text")));
 }
 
 TEST_F(Saving, AnUnreadableValueIsLoggedGivesTheDefaultAndStays) {

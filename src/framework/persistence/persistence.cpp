@@ -256,6 +256,11 @@ void detail::SaveJson(std::string_view InKey, std::string_view InJson) {
   CheckOpenedStore();
   if (InJson.empty()) return;
   Store().SetString(EncipheredKey(InKey), XOREncryption::Encrypt(InJson, CryptoKey()));
+  // An earlier save's plain form is a text, which its reader has seen. Anything else there is kept before it goes.
+  if (const host::StoreValue* plain = Store().Find(InKey); plain && !TextIn(plain)) {
+    host::LogError("The saved value \"{}\" is not a text, as an earlier save would be. It is kept under \"{}\"", InKey,
+                   Store().KeepUnreadable(InKey));
+  }
   Store().Delete(InKey);
 }
 
