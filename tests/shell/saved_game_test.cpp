@@ -5,6 +5,7 @@
 #include "host/services/store.h"
 #include "shell/lobby/lobby_game_state_controller.h"
 #include "shell/lobby/trophy_road_controller.h"
+#include "shell/profile/user_data.h"
 #include "support/game/game_test.h"
 
 namespace {
@@ -24,6 +25,18 @@ class SavedGame : public GameTest {
     ReturnToLobby();
   }
 };
+
+TEST_F(SavedGame, EachReturnToTheLobbyRenewsTheBackups) {
+  for (const int run : {1, 2}) {
+    PlayARunFor(100, 5);
+    ASSERT_THAT(host::Store::Get().Backups(), testing::SizeIs(run));
+    const std::optional<std::string> saved =
+        Persistence::detail::JsonIn(host::Store::Get().Backups().front(), "UserData");
+    const std::optional<UserData> profile = host::FromJson<UserData>(saved.value_or("")).Value;
+    ASSERT_TRUE(profile) << run;
+    EXPECT_EQ(profile->Inv.Get("Resource", "SOFT")->Amount, AmountOf("Resource", "SOFT")) << run;
+  }
+}
 
 TEST_F(SavedGame, ADamagedProfileOrRoadComesBackAsAtTheLastClose) {
   PlayARunFor(1234, 25);
