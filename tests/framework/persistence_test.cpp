@@ -149,6 +149,18 @@ TEST_F(Saving, WithTheCipherKeyLostEverywhereItsValuesAreKeptAndCountAsNeverSave
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"KJ000XRMI\", was lost, and no backup holds it")));
 }
 
+TEST_F(Saving, AVisitTooSoonToCountStillMendsADamagedHistogram) {
+  Persistence::AddVisitedTime(Now);
+  const std::string visits = Store().GetString("VisitedTime");
+  WriteWhileClosed("VisitedTime", "?");
+  Restart();
+
+  Persistence::AddVisitedTime(Now);
+  EXPECT_EQ(Store().GetString("VisitedTime"), visits);
+  EXPECT_EQ(Store().GetString("VisitedTime.unreadable-1"), "?");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("backup 1 of 1 takes its place")));
+}
+
 TEST_F(Saving, VisitsCountHalfAnHourApartAndTheEarliestBusiestHourWins) {
   const auto visitAt = [this](std::chrono::minutes InTimeOfDay) {
     Now = host::MidnightOf(Now) + InTimeOfDay;

@@ -273,11 +273,12 @@ std::string CryptoKey() {
 }
 
 void AddVisitedTime(host::DateTime InTime) {
+  // Read also for a visit that does not count, so that a damaged histogram is mended before a backup takes it in.
+  VisitedTimesWrapper visits = LoadVisits().value_or(VisitedTimesWrapper());
   const host::DateTime lastActive = GetLastActiveTime();
   if (lastActive != host::NoDateTime && host::Calendar::Get().LocalNow() - lastActive < ShortestGapBetweenVisits)
     return;
 
-  VisitedTimesWrapper visits = LoadVisits().value_or(VisitedTimesWrapper());
   if (visits.visitedTimes.size() != HoursInADay) visits = VisitedTimesWrapper();
   int& count = visits.visitedTimes[host::HourOf(InTime)];
   count = SaturatingAdd(count, 1);
