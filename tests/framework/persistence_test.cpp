@@ -42,6 +42,13 @@ TEST_F(Saving, AValueSurvivesARestartAndReplacesItsPlainForm) {
   Restart();
   EXPECT_FALSE(Store().Has("Count"));
   EXPECT_EQ(Persistence::GetEncrypted("Count", 9), 3);
+
+  Store().SetInt("Count", 4);
+  EXPECT_EQ(Persistence::GetEncrypted("Count", 9), 3);
+  Persistence::SaveEncrypted("Count", 5);
+  EXPECT_FALSE(Store().Has("Count"));
+  EXPECT_EQ(Store().GetInt("Count.unreadable-1"), 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Count\" is not a text")));
 }
 
 TEST_F(Saving, AnUnreadableValueIsLoggedGivesTheDefaultAndStays) {
@@ -85,6 +92,8 @@ TEST_F(Saving, AValueDamagedWhileTheGameWasClosedComesBackAsAtTheLastCloseAndThe
       {"Gift_cr", enciphered("[1, 2]")},
       {"Gift_cr", enciphered(R"({"Type": "Resource", "UID": "SOFT", "Amount": "many"})")},
       {"Gift_cr", 7},
+      {"Gift_cr", ""},
+      {"Gift_cr", std::nullopt},
       {"Gift", "{plain"},
       {"KJ000XRMI", std::string(host::NewGuid())},
       {"KJ000XRMI", std::nullopt},
@@ -102,8 +111,8 @@ TEST_F(Saving, AValueDamagedWhileTheGameWasClosedComesBackAsAtTheLastCloseAndThe
     EXPECT_EQ(Persistence::GetLastActiveTime(), Persistence::GetTimeFromPersist(stamp)) << c.Key;
     EXPECT_EQ(Store().GetString("VisitedTime"), visits) << c.Key;
     EXPECT_FALSE(Store().Has("Gift")) << c.Key;
-    if (c.Damage) EXPECT_EQ(*Store().Find(c.Key + ".unreadable-1"), *c.Damage) << c.Key;
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(c.Damage ? "takes its place" : "was lost"))) << c.Key;
+    if (c.Damage) EXPECT_THAT(Store().Find(c.Key + ".unreadable-1"), testing::Pointee(*c.Damage)) << c.Key;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("takes its place"))) << c.Key;
     std::vector<std::string> kept;
     for (const auto& entry : Store().All()) {
       if (entry.first.find(".unreadable-") != std::string::npos) kept.push_back(entry.first);
@@ -124,6 +133,32 @@ TEST_F(Saving, WithNoReadableCopyAnywhereTheDefaultComesBackAndTheDamageStays) {
   EXPECT_EQ(Store().GetString("Count_cr.unreadable-1"), "?");
   EXPECT_EQ(Persistence::GetEncrypted("Count", 9), 6);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no backup holds a copy that can be read")));
+}
+
+TEST_F(Saving, WithTheCipherKeyLostEverywhereItsValuesAreKeptAndCountAsNeverSaved) {
+  Persistence::SaveEncrypted("ToggleSFX", 1);
+  Persistence::SaveEncrypted("Count", 5);
+  const std::string toggle = Store().GetString("ToggleSFX_cr");
+  Restart();
+  for (const std::string_view file : {"prefs.backup.db", "prefs.db"}) WriteWhileClosed("KJ000XRMI", std::nullopt, file);
+  Restart();
+
+  EXPECT_EQ(Persistence::GetEncrypted("ToggleSFX", -1), -1);
+  EXPECT_EQ(Persistence::GetEncrypted("Count", -1), -1);
+  EXPECT_EQ(Store().GetString("ToggleSFX_cr.unreadable-1"), toggle);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"KJ000XRMI\", was lost, and no backup holds it")));
+}
+
+TEST_F(Saving, AVisitTooSoonToCountStillMendsADamagedHistogram) {
+  Persistence::AddVisitedTime(Now);
+  const std::string visits = Store().GetString("VisitedTime");
+  WriteWhileClosed("VisitedTime", "?");
+  Restart();
+
+  Persistence::AddVisitedTime(Now);
+  EXPECT_EQ(Store().GetString("VisitedTime"), visits);
+  EXPECT_EQ(Store().GetString("VisitedTime.unreadable-1"), "?");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("backup 1 of 1 takes its place")));
 }
 
 TEST_F(Saving, VisitsCountHalfAnHourApartAndTheEarliestBusiestHourWins) {

@@ -1,7 +1,9 @@
 #include "framework/framework_test.h"
 #include "framework/persistence/persistence.h"
+#include "framework/persistence/xor_encryption.h"
 #include "framework/rate_us/rate_us_controller.h"
 #include "framework/rate_us/ui_rate_us.h"
+#include "host/services/store.h"
 #include "host/services/store_review.h"
 
 namespace {
@@ -63,6 +65,17 @@ TEST_F(RateUs, AnUnreadableTimeLetsItAskAndAFailedReviewIsLogged) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("STORE_NOT_FOUND"));
   EXPECT_EQ(host::StoreReview::Get().Launches, 0);
   EXPECT_EQ(Controller->GetRateUsResult(), 1);
+}
+
+TEST_F(RateUs, ADamagedAnswerIsMendedFromTheBackupsAsSoonAsThePromptIsMade) {
+  EXPECT_TRUE(AskAndAnswer("No"));
+  const std::string damage = XOREncryption::Encrypt(R"("no")", Persistence::CryptoKey());
+  WriteWhileClosed("RateUsResult_cr", damage);
+  SetUp();
+
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("backup 1 of 1 takes its place")));
+  EXPECT_EQ(host::Store::Get().GetString("RateUsResult_cr.unreadable-1"), damage);
+  EXPECT_EQ(Controller->GetRateUsResult(), -1);
 }
 
 }  // namespace

@@ -127,6 +127,23 @@ TEST_F(SavedValues, TheBackupsKeepThreeClosesAndOpeningLeavesThemAsTheyWere) {
   EXPECT_EQ(std::get<int>(Store::Get().Backups().front().at("coins")), 96);
 }
 
+TEST_F(SavedValues, ABackupThatIsAFolderIsMovedAsideAndTheNextTakesItsPlace) {
+  Save(100, 1);
+  Restart();
+  Save(90, 2);
+  Engine.reset();
+  fs::remove(LiveFile());
+  fs::remove(Settings.DataFolder / Store::BackupName);
+  fs::create_directory(Settings.DataFolder / Store::BackupName);
+  Restart();
+
+  EXPECT_EQ(Store::Get().OpenFailure(), std::nullopt);
+  EXPECT_EQ(Store::Get().GetInt("level"), 1);
+  EXPECT_TRUE(fs::is_directory(Settings.DataFolder / "prefs.backup.db.damaged-1"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.backup.db is a folder, not a store. It is moved aside"),
+                                        HasSubstr("its backup takes its place")));
+}
+
 TEST_F(SavedValues, AValueWrittenOverByOneOfAnotherTypeIsKept) {
   Save(100, 1);
   Store::Get().SetString("coins", "a hundred");
@@ -147,7 +164,8 @@ TEST_F(SavedValues, WithBothFilesDamagedTheGameStartsAfreshAndKeepsThem) {
   Restart();
 
   EXPECT_FALSE(Store::Get().Has("coins"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("there is no backup to take its place")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.backup.db is damaged. It is moved aside"),
+                                        HasSubstr("there is no backup to take its place")));
   EXPECT_TRUE(fs::exists(Settings.DataFolder / "prefs.db.damaged-1"));
   EXPECT_TRUE(fs::exists(Settings.DataFolder / "prefs.backup.db.damaged-1"));
   Save(5, 1);

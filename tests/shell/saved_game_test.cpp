@@ -1,7 +1,11 @@
 #include "framework/inventory/trophy_road.h"
+#include "framework/persistence/persistence.h"
+#include "framework/persistence/xor_encryption.h"
+#include "host/core/text.h"
 #include "host/services/store.h"
 #include "shell/lobby/lobby_game_state_controller.h"
 #include "shell/lobby/trophy_road_controller.h"
+#include "shell/profile/user_data.h"
 #include "support/game/game_test.h"
 
 namespace {
@@ -22,20 +26,52 @@ class SavedGame : public GameTest {
   }
 };
 
+TEST_F(SavedGame, EachReturnToTheLobbyRenewsTheBackups) {
+  for (const int run : {1, 2}) {
+    PlayARunFor(100, 5);
+    ASSERT_THAT(host::Store::Get().Backups(), testing::SizeIs(run));
+    const std::optional<std::string> saved =
+        Persistence::detail::JsonIn(host::Store::Get().Backups().front(), "UserData");
+    const std::optional<UserData> profile = host::FromJson<UserData>(saved.value_or("")).Value;
+    ASSERT_TRUE(profile) << run;
+    EXPECT_EQ(profile->Inv.Get("Resource", "SOFT")->Amount, AmountOf("Resource", "SOFT")) << run;
+  }
+}
+
 TEST_F(SavedGame, ADamagedProfileOrRoadComesBackAsAtTheLastClose) {
   PlayARunFor(1234, 25);
+  TrophyRoad& road = *TheGameMode::InLobby()->TrophyRoad->Data;
+  ASSERT_EQ(road.CurrentLevel, 2);
+  road.ClaimReward(1);
+  road.Save();
   const int coins = AmountOf("Resource", "SOFT");
-  ASSERT_EQ(Road().CurrentLevel, 2);
 
-  for (const std::string key : {"UserData_cr", "Road_cr"}) {
-    WriteWhileClosed(key, "damaged!");
+  const auto enciphered = [](std::string_view InJson) {
+    return XOREncryption::Encrypt(InJson, Persistence::CryptoKey());
+  };
+  const auto misnamed = [&](std::string_view InKey, std::string_view InMember) {
+    const std::string json = *Persistence::detail::LoadJson(InKey).Json;
+    return enciphered(host::ReplaceAll(json, fmt::format("\"{}\"", InMember), fmt::format("\"{}!\"", InMember)));
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"UserData_cr", "damaged!"},
+      {"UserData_cr", enciphered("null")},
+      {"UserData_cr", enciphered("{}")},
+      {"UserData_cr", misnamed("UserData", "Inv")},
+      {"Road_cr", "damaged!"},
+      {"Road_cr", enciphered("null")},
+      {"Road_cr", misnamed("Road", "CurrentLevel")},
+  };
+  for (const auto& [key, damage] : cases) {
+    WriteWhileClosed(key, damage);
     Launch();
-    EXPECT_EQ(AmountOf("Resource", "SOFT"), coins) << key;
-    EXPECT_EQ(AmountOf("Resource", "TROPHY_ROAD"), 25) << key;
-    EXPECT_EQ(Road().CurrentLevel, 2) << key;
-    EXPECT_THAT(Road().UnclaimedReward, ElementsAre(1, 2)) << key;
-    EXPECT_EQ(host::Store::Get().GetString(key + ".unreadable-1"), "damaged!") << key;
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("takes its place"))) << key;
+    EXPECT_EQ(AmountOf("Resource", "SOFT"), coins) << key << " " << damage;
+    EXPECT_EQ(AmountOf("Resource", "TROPHY_ROAD"), 25) << key << " " << damage;
+    EXPECT_EQ(Road().CurrentLevel, 2) << key << " " << damage;
+    EXPECT_THAT(Road().UnclaimedReward, ElementsAre(2)) << key << " " << damage;
+    EXPECT_EQ(host::Store::Get().GetString(key + ".unreadable-1"), damage) << key;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("takes its place"))) << key << " " << damage;
+    host::Store::Get().Delete(key + ".unreadable-1");
   }
 }
 

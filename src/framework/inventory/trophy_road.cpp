@@ -6,10 +6,11 @@
 #include "framework/persistence/persistence.h"
 #include "host/core/log.h"
 
+// A saved road without one of these is damaged: read without its level, say, it would pay every level again.
 void TrophyRoad::Describe(host::Fields& InFields) {
-  InFields("CurrentLevel", CurrentLevel);
-  InFields("CurrentProgress", CurrentProgress);
-  InFields("UnclaimedReward", UnclaimedReward);
+  InFields.Required("CurrentLevel", CurrentLevel);
+  InFields.Required("CurrentProgress", CurrentProgress);
+  InFields.Required("UnclaimedReward", UnclaimedReward);
 }
 
 void TrophyRoad::Init(const TrophyRoadConfig* InConfig) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,11 @@ std::string EncipheredKey(std::string_view InKey) { return std::string(InKey).ap
 
 std::string_view FormOf(bool bSaveSeconds) { return bSaveSeconds ? DTFormatSec : DTFormat; }
 
+/// The cipher key that the install's key stored under "KJ000XRMI" stands for.
+std::string CipherKeyOf(std::string_view InInstallKey) {
+  return std::string(InInstallKey).append(BuildSettings::CipherSuffix);
+}
+
 const std::string* TextIn(const host::StoreValue* InValue) {
   return InValue ? std::get_if<std::string>(InValue) : nullptr;
 }
@@ -60,19 +66,46 @@ std::optional<std::string> ProblemDeciphering(const host::StoreValue& InValue, s
   return std::nullopt;
 }
 
-std::vector<std::string> EncipheredKeys() {
+std::vector<std::string> EncipheredKeys(const host::StoreValues& InValues) {
   std::vector<std::string> keys;
-  for (const auto& entry : Store().All()) {
+  for (const auto& entry : InValues) {
     if (entry.first.ends_with(EncipheredEnding)) keys.push_back(entry.first);
   }
   return keys;
 }
 
+/// Those of the store and of its backups, in order.
+std::set<std::string> EncipheredKeysAnywhere() {
+  std::set<std::string> keys;
+  for (std::string& key : EncipheredKeys(Store().All())) keys.insert(std::move(key));
+  for (const host::StoreValues& backup : Store().Backups()) {
+    for (std::string& key : EncipheredKeys(backup)) keys.insert(std::move(key));
+  }
+  return keys;
+}
+
+/// With the cipher key lost and none in the backups, no enciphered value can be read again. Each is moved under a key
+/// of its own, so that a new key does not read it as something else: a short one, such as a toggle, often deciphers to
+/// another number.
+void SetAsideWhatALostKeyEnciphered(const std::vector<std::string>& InKeys) {
+  if (InKeys.empty()) return;
+  std::vector<std::string> kept;
+  for (const std::string& key : InKeys) {
+    kept.push_back(Store().KeepUnreadable(key));
+    Store().Delete(key);
+  }
+  host::LogError(
+      "The cipher key of the saved values, \"{}\", was lost, and no backup holds it. The values enciphered "
+      "with it are kept under \"{}\"",
+      Keys::UserEKey, fmt::join(kept, "\", \""));
+}
+
 /// A cipher key that was lost, or changed so that fewer of the saved values decipher with it than with one in the
 /// backups, is taken back from them.
 void RestoreCipherKey() {
-  const auto decipherable = [keys = EncipheredKeys()](const std::string& InCipherKey) {
-    const std::string key = InCipherKey + std::string(BuildSettings::CipherSuffix);
+  const std::vector<std::string> keys = EncipheredKeys(Store().All());
+  const auto decipherable = [&](const std::string& InInstallKey) {
+    const std::string key = CipherKeyOf(InInstallKey);
     return std::ranges::count_if(keys, [&](const std::string& InKey) {
       const host::StoreValue* value = Store().Find(InKey);
       return TextIn(value) && !TextIn(value)->empty() && !ProblemDeciphering(*value, key);
@@ -90,21 +123,37 @@ void RestoreCipherKey() {
       better = *key;
     }
   }
-  if (!better) return;
+  if (!better) {
+    if (!live) SetAsideWhatALostKeyEnciphered(keys);
+    return;
+  }
 
   const std::string kept = live ? Store().KeepUnreadable(Keys::UserEKey) : std::string();
-  host::LogError("The cipher key of the saved values was {}: the one in the backups takes its place{}",
-                 live ? "changed" : "lost", live ? fmt::format(", and the other is kept under \"{}\"", kept) : "");
+  host::LogError("The cipher key of the saved values, \"{}\", was {}: the one in the backups takes its place{}",
+                 Keys::UserEKey, live ? "changed" : "lost",
+                 live ? fmt::format(", and the other is kept under \"{}\"", kept) : "");
   Store().SetString(Keys::UserEKey, *better);
 }
 
-/// An enciphered value that no longer deciphers to JSON is recovered before anything can read it or save it anew.
+/// Why the enciphered value of a key is not there to be read, or nothing when it is. The game never deletes or empties
+/// one, so one that is gone while a backup holds it was lost; but an earlier save's plain form stands in for it.
+std::optional<std::string> ProblemFinding(const std::string& InKey, std::string_view InPlainKey) {
+  if (const std::string* plain = TextIn(Store().Find(InPlainKey)); plain && !plain->empty()) return std::nullopt;
+  const host::StoreValue* value = Store().Find(InKey);
+  if (!value) return "it is lost";
+  if (const std::string* text = TextIn(value); text && text->empty()) return "it is empty";
+  return std::nullopt;
+}
+
+/// An enciphered value that was lost, emptied or no longer deciphers to JSON is recovered before anything can read it
+/// or save it anew.
 void RecoverUndecipherable() {
-  for (const std::string& key : EncipheredKeys()) {
-    const std::optional<std::string> problem = ProblemDeciphering(*Store().Find(key), CryptoKey());
+  for (const std::string& key : EncipheredKeysAnywhere()) {
+    const std::string plainKey = key.substr(0, key.size() - EncipheredEnding.size());
+    std::optional<std::string> problem = ProblemFinding(key, plainKey);
+    if (!problem && Store().Has(key)) problem = ProblemDeciphering(*Store().Find(key), CryptoKey());
     if (!problem) continue;
 
-    const std::string plainKey = key.substr(0, key.size() - EncipheredEnding.size());
     const auto readableIn = [&](const host::StoreValues& InBackup) {
       const std::optional<std::string> json = detail::JsonIn(InBackup, plainKey);
       return json && IsJson(*json) ? json : std::nullopt;
@@ -171,8 +220,9 @@ bool RecoverFromBackups(std::string_view InStoreKey, std::string_view InProblem,
   const std::string outcome = taken == backups.end() ? std::string("no backup holds a copy that can be read")
                                                      : fmt::format("backup {} of {} takes its place",
                                                                    taken - backups.begin() + 1, backups.size());
-  host::LogError("The saved value \"{}\" cannot be read: {}. It is kept under \"{}\", and {}", InStoreKey, InProblem,
-                 kept, outcome);
+  // A value that is lost has nothing to keep.
+  const std::string keptUnder = kept.empty() ? std::string() : fmt::format(". It is kept under \"{}\"", kept);
+  host::LogError("The saved value \"{}\" cannot be read: {}{}, and {}", InStoreKey, InProblem, keptUnder, outcome);
   return taken != backups.end();
 }
 
@@ -199,13 +249,18 @@ std::optional<std::string> detail::JsonIn(const host::StoreValues& InBackup, std
   const std::string* enciphered = TextIn(InBackup, EncipheredKey(InKey));
   const std::string* cipherKey = TextIn(InBackup, Keys::UserEKey);
   if (!enciphered || enciphered->empty() || !cipherKey) return std::nullopt;
-  return XOREncryption::Decrypt(*enciphered, *cipherKey + std::string(BuildSettings::CipherSuffix));
+  return XOREncryption::Decrypt(*enciphered, CipherKeyOf(*cipherKey));
 }
 
 void detail::SaveJson(std::string_view InKey, std::string_view InJson) {
   CheckOpenedStore();
   if (InJson.empty()) return;
   Store().SetString(EncipheredKey(InKey), XOREncryption::Encrypt(InJson, CryptoKey()));
+  // An earlier save's plain form is a text, which its reader has seen. Anything else there is kept before it goes.
+  if (const host::StoreValue* plain = Store().Find(InKey); plain && !TextIn(plain)) {
+    host::LogError("The saved value \"{}\" is not a text, as an earlier save would be. It is kept under \"{}\"", InKey,
+                   Store().KeepUnreadable(InKey));
+  }
   Store().Delete(InKey);
 }
 
@@ -214,15 +269,16 @@ std::string CryptoKey() {
   // A key of another type is kept aside by the store when the new one is written.
   const std::string* key = TextIn(Store().Find(Keys::UserEKey));
   if (!key) Store().SetString(Keys::UserEKey, host::NewGuid());
-  return Store().GetString(Keys::UserEKey).append(BuildSettings::CipherSuffix);
+  return CipherKeyOf(Store().GetString(Keys::UserEKey));
 }
 
 void AddVisitedTime(host::DateTime InTime) {
+  // Read also for a visit that does not count, so that a damaged histogram is mended before a backup takes it in.
+  VisitedTimesWrapper visits = LoadVisits().value_or(VisitedTimesWrapper());
   const host::DateTime lastActive = GetLastActiveTime();
   if (lastActive != host::NoDateTime && host::Calendar::Get().LocalNow() - lastActive < ShortestGapBetweenVisits)
     return;
 
-  VisitedTimesWrapper visits = LoadVisits().value_or(VisitedTimesWrapper());
   if (visits.visitedTimes.size() != HoursInADay) visits = VisitedTimesWrapper();
   int& count = visits.visitedTimes[host::HourOf(InTime)];
   count = SaturatingAdd(count, 1);

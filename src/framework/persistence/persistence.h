@@ -34,6 +34,22 @@ struct SavedJson {
 };
 
 SavedJson LoadJson(std::string_view InKey);
+
+template <class T>
+inline constexpr bool IsOptional = false;
+template <class T>
+inline constexpr bool IsOptional<std::optional<T>> = true;
+
+/// Nothing is saved as null, so a null where an optional value is asked for is damage, not a value never saved.
+template <class T>
+host::Parsed<T> ReadValue(std::string_view InJson) {
+  host::Parsed<T> parsed = host::FromJson<T>(InJson);
+  if constexpr (IsOptional<T>) {
+    if (parsed.Value && !*parsed.Value) return {std::nullopt, "it is null"};
+  }
+  return parsed;
+}
+
 /// The JSON of the key's value in a backup, deciphered with that backup's own cipher key.
 std::optional<std::string> JsonIn(const host::StoreValues& InBackup, std::string_view InKey);
 void SaveJson(std::string_view InKey, std::string_view InJson);
@@ -47,7 +63,7 @@ T GetEncrypted(std::string_view InKey, T InDefaultValue = {}) {
   detail::SavedJson saved = detail::LoadJson(InKey);
   if (saved.IsAbsent()) return InDefaultValue;
   if (saved.Json) {
-    host::Parsed<T> parsed = host::FromJson<T>(*saved.Json);
+    host::Parsed<T> parsed = detail::ReadValue<T>(*saved.Json);
     if (parsed.Value) return std::move(*parsed.Value);
     saved.Problem = std::move(parsed.Error);
   }
@@ -55,7 +71,7 @@ T GetEncrypted(std::string_view InKey, T InDefaultValue = {}) {
   std::optional<T> recovered;
   RecoverFromBackups(saved.StoreKey, saved.Problem, [&](const host::StoreValues& InBackup) {
     const std::optional<std::string> json = detail::JsonIn(InBackup, InKey);
-    if (json) recovered = host::FromJson<T>(*json).Value;
+    if (json) recovered = detail::ReadValue<T>(*json).Value;
     if (recovered) detail::SaveJson(InKey, *json);
     return recovered.has_value();
   });

@@ -21,6 +21,13 @@ void RateUsController::Describe(host::Fields& InFields) {
   host::CheckTemplateAddress(InFields, UIInfoPanelRef);
 }
 
+// The answer is read at once, though it may not be needed for many runs, so that a damaged one is mended from the
+// backups before their renewals push every good copy out.
+void RateUsController::OnCreate() {
+  GetRateUsResult();
+  HasDelayPassed();
+}
+
 void RateUsController::ShowRateUs(int InIntParam, bool bBoolParam, float InFloatParam) {
   if (!ShowRateUsCondition(InIntParam, bBoolParam, InFloatParam)) return;
   const int answer = GetRateUsResult();

@@ -20,6 +20,7 @@ class RateUsController : public host::Behaviour {
   std::string UIInfoPanelRef;
 
   void Describe(host::Fields& InFields) override;
+  void OnCreate() override;
 
   /// The parameters are for `ShowRateUsCondition`.
   void ShowRateUs(int InIntParam = 0, bool bBoolParam = false, float InFloatParam = 0);

@@ -21,6 +21,11 @@ bool Exists(const fs::path& InPath) {
   return fs::exists(InPath, error);
 }
 
+bool IsFolder(const fs::path& InPath) {
+  std::error_code error;
+  return fs::is_directory(InPath, error);
+}
+
 bool AnyFileExists(const std::string& InDatabase) {
   return std::ranges::any_of(FileEndings, [&](const char* InEnding) { return Exists(InDatabase + InEnding); });
 }
@@ -164,10 +169,17 @@ void Store::Open(const fs::path& InFolder) {
 }
 
 std::optional<std::string> Store::OpenFiles() {
+  // A folder where a backup belongs would stop the start when the backups are needed, and their renewal once it has
+  // to move down a generation.
+  for (int generation = 1; generation <= BackupGenerations; ++generation) {
+    if (!IsFolder(BackupPath(generation))) continue;
+    LogError("{} is a folder, not a store. It is moved aside", BackupPath(generation).string());
+    MoveAside(BackupPath(generation));
+  }
+
   const fs::path path = Folder / FileName;
-  std::error_code error;
   const StoreFile::EResult found =
-      Exists(path) && !fs::is_directory(path, error) ? File.Load(path, Values) : StoreFile::EResult::Damaged;
+      Exists(path) && !IsFolder(path) ? File.Load(path, Values) : StoreFile::EResult::Damaged;
   if (found == StoreFile::EResult::Unavailable) return File.LastError();
 
   StoreValues backup;
@@ -195,6 +207,7 @@ bool Store::LoadBackup(StoreValues& OutValues) const {
     const StoreFile::EResult found = StoreFile().Load(path, OutValues);
     if (found == StoreFile::EResult::Sound) return true;
     if (found == StoreFile::EResult::Unavailable) return false;
+    LogError("{} is damaged. It is moved aside", path.string());
     MoveAside(path);
   }
   return true;

@@ -21,10 +21,11 @@ UserData UserData::New() {
   return data;
 }
 
+// A profile always holds all five: one without its inventory, say, is damaged and must not be taken for an empty one.
 void UserData::Describe(host::Fields& InFields) {
-  InFields("Created", Created);
-  InFields("LastOnline", LastOnline);
-  InFields("ActiveUnitID", ActiveUnitID);
-  InFields("Inv", Inv);
-  InFields("Stats", Stats);
+  InFields.Required("Created", Created);
+  InFields.Required("LastOnline", LastOnline);
+  InFields.Required("ActiveUnitID", ActiveUnitID);
+  InFields.Required("Inv", Inv);
+  InFields.Required("Stats", Stats);
 }
