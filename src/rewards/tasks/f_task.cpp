@@ -9,7 +9,7 @@ void FTask::Describe(host::Fields& InFields) {
   SavedAsNumber<EState> state{State};
   SavedAsNumber<EDifficulty> difficulty{Difficulty};
   InFields("Index", Index);
-  InFields.Required("UID", UID);
+  InFields("UID", UID);
   InFields("ImplUID", ImplUID);
   InFields("State", state);
   InFields("Difficulty", difficulty);

@@ -5,8 +5,8 @@
 #include "host/core/fields.h"
 
 void FUserTasks::Describe(host::Fields& InFields) {
-  InFields.Required("Data", Data);
-  InFields.Required("Created", Created);
+  InFields("Data", Data);
+  InFields("Created", Created);
 }
 
 bool FUserTasks::Valid() const {

@@ -16,7 +16,8 @@ struct FUserTasks {
   /// Not saved with the rest: it keeps its own keys, and is made anew at every start.
   std::optional<AProgress> RewardRoad;
 
-  /// A record without its tasks or its time is of the wrong shape, and reads as none.
+  /// A saved record that lacks a member, of its own or of a task, reads with that member's default, and is then
+  /// judged by `Valid()`.
   void Describe(host::Fields& InFields);
   /// It has tasks, all of them whole, and was made today or later by the UTC calendar: a set ends at midnight UTC.
   bool Valid() const;

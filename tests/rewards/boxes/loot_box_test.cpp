@@ -250,8 +250,7 @@ TEST_F(LootBoxes, ASavedRowOfTheWrongShapeCountsAsNone) {
   const auto save = [](std::string_view InJson) {
     host::Store::Get().SetString("LootBoxesKey_cr", XOREncryption::Encrypt(InJson, Persistence::CryptoKey()));
   };
-  for (const char* stored : {"[1, 2]", R"({"Slots": 4})", R"({"Slots": [null, null, null, {"State": 9}]})",
-                             R"({"Slots": [null, null, {"UID": 5}, null]})",
+  for (const char* stored : {"[1, 2]", R"({"Slots": 4})", R"({"Slots": [null, null, {"UID": 5}, null]})",
                              R"({"Slots": [null, null, null, {"TimeLabel": "noon"}]})", R"({"Slots": [null, )"}) {
     save(stored);
     const LootBoxController& boxes = Begin();
@@ -266,6 +265,36 @@ TEST_F(LootBoxes, ASavedRowOfTheWrongShapeCountsAsNone) {
   EXPECT_THAT(TakeWarnings(), ElementsAre("Init new Loot boxes store for player!"));
   EXPECT_EQ(boxes.PlayerBoxes->Slots.size(), 4);
   EXPECT_EQ(boxes.PlayerBoxes->SimultaneousOpeningBoxesCount, 1);
+}
+
+TEST_F(LootBoxes, ABoxInAStateOfNoKnownNumberDoesNothingWhileTheOthersRunOn) {
+  constexpr std::string_view Saved = R"({"Slots": [
+    {"UID": "SUPPLY_FREE", "OpenConditions": {"MaxAmount": 600}, "GACHAuid": "COINS", "State": 3,
+     "TimeLabel": "2030-06-15T11:50:00.000Z", "RewardAmount": 2},
+    {"UID": "CHEST_WOOD", "OpenConditions": {"MaxAmount": 600}, "GACHAuid": "COINS", "State": 9,
+     "TimeLabel": "2030-06-15T11:50:00.000Z", "RewardAmount": 3},
+    {"UID": "CHEST_GOLD", "OpenConditions": {"MaxAmount": 600}, "GACHAuid": "COINS", "State": 1}, null]})";
+  host::Store::Get().SetString("LootBoxesKey_cr", XOREncryption::Encrypt(Saved, Persistence::CryptoKey()));
+  LootBoxController& boxes = Begin();
+  boxes.ToggleTickCoroutine(true);
+  const auto unknown = static_cast<EState>(9);
+  EXPECT_THAT(SlotsOf(*boxes.PlayerBoxes),
+              ElementsAre(SlotView{"SUPPLY_FREE", EState::READY_TO_OPEN, 600}, SlotView{"CHEST_WOOD", unknown, 0},
+                          SlotView{"CHEST_GOLD", EState::NEW, 0}, SlotView{"CHEST_STAR", EState::IDLE, 0}));
+
+  const int updates = Updates;
+  boxes.BoxAction(1, 100);
+  EXPECT_EQ(Updates, updates);
+  EXPECT_THAT(Rewards, IsEmpty());
+
+  // It is no opening box, so the limit of one still lets another start.
+  boxes.BoxAction(2, 0);
+  boxes.BoxAction(2, 0);
+  boxes.BoxAction(0, 0);
+  EXPECT_THAT(Rewards, ElementsAre(Reward{"SUPPLY_FREE", 1, {Coins(10), Coins(10)}}));
+  EXPECT_THAT(SlotsOf(*boxes.Load()),
+              ElementsAre(SlotView{"SUPPLY_FREE", EState::OPENING, 0}, SlotView{"CHEST_WOOD", unknown, 0},
+                          SlotView{"CHEST_GOLD", EState::OPENING, 0}, SlotView{"CHEST_STAR", EState::IDLE, 0}));
 }
 
 TEST_F(LootBoxes, AMistakenCallIsLoggedAndChangesNothing) {

@@ -322,20 +322,45 @@ TEST_F(Tasks, APlaceWithoutAPrototypeStaysEmptyAndTheNextGameDrawsADay) {
 
 TEST_F(Tasks, ASavedRecordOfTheWrongShapeCountsAsNone) {
   for (const char* saved :
-       {R"("tasks")", "[1, 2]", "{}", R"({"Data": 5, "Created": "2030-06-15T11:00:00.000Z"})",
-        R"({"Data": [{"UID": 3}], "Created": "2030-06-15T11:00:00.000Z"})", R"({"Data": [], "Created": "today"})",
-        R"({"Data": [{"UID": "KILLS", "State": 9, "Progress": {}}], "Created": "2030-06-15T11:00:00.000Z"})"}) {
+       {R"("tasks")", "[1, 2]", R"({"Data": 5, "Created": "2030-06-15T11:00:00.000Z"})",
+        R"({"Data": [{"UID": 3}], "Created": "2030-06-15T11:00:00.000Z"})", R"({"Data": [], "Created": "today"})"}) {
     Persistence::detail::SaveJson("TaskMasterSaveKey", saved);
     Restart();
     EXPECT_THAT(UIDsOf(*StartMaster().SaveData), ElementsAre("KILLS", "COINS")) << saved;
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The saved value \"TaskMasterSaveKey_cr\" cannot be read")))
         << saved;
   }
+}
 
-  // A record of the right shape that is not whole is a finished day.
-  Persistence::detail::SaveJson("TaskMasterSaveKey", R"({"Data": [null], "Created": "2030-06-15T11:00:00.000Z"})");
+TEST_F(Tasks, ASavedRecordThatLacksMembersReadsWithTheirDefaultsAndIsJudgedAsAnyOther) {
+  // Each is not whole, and so a finished day: the next is a regular one, not a new player's.
+  for (const char* saved : {"{}", R"({"Created": "2030-06-15T11:00:00.000Z"})", R"({"Data": [{"UID": "KILLS"}]})",
+                            R"({"Data": [null], "Created": "2030-06-15T11:00:00.000Z"})",
+                            R"({"Data": [{"Progress": {}}], "Created": "2030-06-15T11:00:00.000Z"})",
+                            R"({"Data": [{"UID": "KILLS"}], "Created": "2030-06-15T11:00:00.000Z"})"}) {
+    Persistence::detail::SaveJson("TaskMasterSaveKey", saved);
+    Restart();
+    const FUserTasks& day = *StartMaster().SaveData;
+    ASSERT_THAT(day.Data, testing::SizeIs(2)) << saved;
+    EXPECT_EQ(day.Data[0]->Difficulty, EDifficulty::MEDIUM) << saved;
+    EXPECT_EQ(day.Created, Now) << saved;
+  }
+
+  // A whole one is kept as it reads. Neither task is in progress: a missing state is DISABLED, and 9 is no state.
+  Persistence::detail::SaveJson("TaskMasterSaveKey", R"({"Data": [
+    {"UID": "KILLS", "ImplUID": "Kills", "Progress": {"MaxAmount": 10}},
+    {"Index": 1, "UID": "KILLS", "ImplUID": "Kills", "State": 9, "Progress": {"MaxAmount": 10}}],
+    "Created": "2030-06-15T11:00:00.000Z"})");
   Restart();
-  EXPECT_EQ(StartMaster().SaveData->Data[0]->Difficulty, EDifficulty::MEDIUM);
+  ATaskMaster& master = StartMaster();
+  EXPECT_THAT(UIDsOf(*master.SaveData), ElementsAre("KILLS", "KILLS"));
+  EXPECT_EQ(master.SaveData->Get(0)->State, EState::DISABLED);
+  EXPECT_THAT(master.ActiveTasks, IsEmpty());
+  EXPECT_EQ(master.ClaimReward(1), std::nullopt);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Unable to get reward! Wrong state: 9"));
+  master.Save();
+  EXPECT_THAT(Persistence::detail::LoadJson("TaskMasterSaveKey").Json,
+              testing::Optional(testing::HasSubstr(R"("State":9)")));
 }
 
 TEST_F(Tasks, WithoutAFactoryTasksNeverMoveAndWithoutAConfigurationThereAreNone) {
