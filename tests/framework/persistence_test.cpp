@@ -175,9 +175,34 @@ TEST_F(Saving, VisitsCountHalfAnHourApartAndTheEarliestBusiestHourWins) {
   EXPECT_EQ(visitAt(23h + 30min), 23);
 }
 
+TEST_F(Saving, AHistogramOfAnotherLengthIsKeptAndCountsOnlyTheHoursThatItHas) {
+  const auto histogram = [](const std::vector<int>& InCounts) {
+    return fmt::format(R"({{"visitedTimes":[{}]}})", fmt::join(InCounts, ","));
+  };
+  std::vector<int> longer(25);
+  longer[24] = 9;
+  std::vector<int> counted = longer;
+  counted[12] = 1;
+
+  struct Case {
+    std::vector<int> Stored, Kept;
+    int MostVisited;
+  };
+  // The visit is at 12:00. A histogram too short for it counts nothing, and so does not stamp the visit either.
+  for (const Case& c : {Case{{5, 6}, {5, 6}, 1}, {{5}, {5}, 0}, {{}, {}, 0}, {longer, counted, 12}}) {
+    Store().SetString("VisitedTime", histogram(c.Stored));
+    Store().Delete("LastActiveTime");
+    Persistence::AddVisitedTime(Now);
+    const std::string stored = histogram(c.Stored);
+    EXPECT_EQ(Store().GetString("VisitedTime"), histogram(c.Kept)) << stored;
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), c.MostVisited) << stored;
+    EXPECT_EQ(Persistence::IsFirstTimePlaying(), c.Stored.size() <= 12) << stored;
+    EXPECT_THAT(TakeWarnings(), SizeIs(c.Stored.size() <= 12 ? 1 : 0)) << stored;
+  }
+}
+
 TEST_F(Saving, AFaultyHistogramStartsAfresh) {
-  for (const char* stored :
-       {R"({"visitedTimes": [5, 6]})", R"({"visitedTimes": []})", R"({"visitedTimes": null})", "?"}) {
+  for (const char* stored : {R"({"visitedTimes": null})", "?"}) {
     Store().SetString("VisitedTime", stored);
     Store().SetString("LastActiveTime", "yesterday");
     Persistence::AddVisitedTime(Now);

@@ -279,8 +279,14 @@ void AddVisitedTime(host::DateTime InTime) {
   if (lastActive != host::NoDateTime && host::Calendar::Get().LocalNow() - lastActive < ShortestGapBetweenVisits)
     return;
 
-  if (visits.visitedTimes.size() != HoursInADay) visits = VisitedTimesWrapper();
-  int& count = visits.visitedTimes[host::HourOf(InTime)];
+  // A histogram of another length is kept as it is. One too short for the hour has no place for the visit, which is
+  // then not counted, and so neither stamped.
+  const int hour = host::HourOf(InTime);
+  if (hour >= std::ssize(visits.visitedTimes)) {
+    return host::LogWarning("The visit histogram \"{}\" has {} hours, and no place for a visit at hour {}",
+                            Keys::VisitedTime, visits.visitedTimes.size(), hour);
+  }
+  int& count = visits.visitedTimes[hour];
   count = SaturatingAdd(count, 1);
 
   Store().SetString(Keys::VisitedTime, host::ToJson(visits));
@@ -292,6 +298,7 @@ int GetMostVisitedTime() {
   if (!visits) return HourWithoutVisits;
 
   std::vector<int>& counts = visits->visitedTimes;
+  // Only an hour of the day can be the answer, so the entries of a longer histogram past the day's end stay out.
   if (counts.size() > HoursInADay) counts.resize(HoursInADay);
   return static_cast<int>(std::ranges::max_element(counts) - counts.begin());
 }
