@@ -72,7 +72,7 @@ TEST_F(Enemies, ABiterHurtsFromItsFirstTouchAtItsRate) {
   EXPECT_EQ(HealthOf(Hero()), 85);
 }
 
-TEST_F(Enemies, AShooterStopsAtItsRangeAndItsShotDiesWithIt) {
+TEST_F(Enemies, AShooterStopsAtItsRangeAndShootsOnItsCooldown) {
   EnemyUnit& shooter = SpawnEnemy("E_SHOOTER", {4, 0});
   Advance(1.1f);
   EXPECT_EQ(Shots(), 0);
@@ -81,12 +81,27 @@ TEST_F(Enemies, AShooterStopsAtItsRangeAndItsShotDiesWithIt) {
   Advance(2);
   EXPECT_EQ(Shots(), 0) << "it is cooling down";
   EXPECT_EQ(shooter.Position().x, 4);
+}
 
-  Advance(0.8f);  // Into the wind-up of the second shot.
-  Kill(shooter);
-  ASSERT_EQ(&SpawnEnemy("E_SHOOTER", {8, 0}), &shooter);
-  Advance(0.3f);
-  EXPECT_EQ(Shots(), 0);
+TEST_F(Enemies, AShotInItsWindUpOutlivesItsShooterButNotItsNextUseOrTheRun) {
+  enum class EThen { Dies, ComesBackAsAShooter, ComesBackAsABiter, RunIsLeft };
+  for (const EThen then : {EThen::Dies, EThen::ComesBackAsAShooter, EThen::ComesBackAsABiter, EThen::RunIsLeft}) {
+    EnemyUnit& shooter = SpawnEnemy("E_SHOOTER", {4, 0});
+    Advance(1.1f);  // Into the wind-up of its first shot.
+    ASSERT_EQ(Shots(), 0);
+    if (then == EThen::RunIsLeft) {
+      Mode().Lobby();
+    } else {
+      Kill(shooter);
+    }
+    if (then == EThen::ComesBackAsAShooter) ASSERT_EQ(&SpawnEnemy("E_SHOOTER", {8, 0}), &shooter);
+    if (then == EThen::ComesBackAsABiter) ASSERT_EQ(&SpawnEnemy("E_BITER", {8, 0}), &shooter);
+    Advance(0.2f);
+    EXPECT_EQ(Shots(), then == EThen::Dies ? 1 : 0) << static_cast<int>(then);
+
+    if (then != EThen::RunIsLeft) ReturnToLobby();
+    StartRun();
+  }
 }
 
 TEST_F(Enemies, APooledOneKeepsNothingOfItsLastUse) {

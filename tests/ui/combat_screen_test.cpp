@@ -3,6 +3,7 @@
 #include "abilities/combat_ability_system.h"
 #include "combat/enemies/combat_enemies_controller.h"
 #include "combat/enemies/enemy_unit.h"
+#include "combat/pickups/combat_pickup_spawner.h"
 #include "combat/player/combat_player_controller.h"
 #include "combat/player/player_unit.h"
 #include "combat/run/combat_game_state_controller.h"
@@ -14,6 +15,7 @@
 #include "host/widgets/input/pointer_input.h"
 #include "host/widgets/joystick.h"
 #include "host/widgets/text.h"
+#include "shell/constants.h"
 #include "shell/the_game_mode.h"
 #include "ui/combat/abilities/ui_ability_bonus_panel.h"
 #include "ui/combat/abilities/ui_ability_selection_entry.h"
@@ -22,6 +24,7 @@
 #include "ui/combat/bars/ui_kills_counter.h"
 #include "ui/combat/bars/ui_stage_progress.h"
 #include "ui/combat/ui_combat.h"
+#include "ui/combat/ui_combat_end_panel.h"
 #include "ui/combat/ui_move_hint_panel.h"
 #include "ui/combat/ui_revive_panel.h"
 #include "ui/shipped_game.h"
@@ -35,6 +38,11 @@ class CombatScreen : public ShippedGame {
   static std::string BossText() { return ShippedGame::CombatScreen().BossHealth->PercentLabel->GetText(); }
   static host::SceneObject& HUD() { return ShippedGame::CombatScreen().Object(); }
   static EnemyUnit& Boss() { return *Run().EnemiesController->BossUnit; }
+  /// Where the hero's pickup circle takes it at the next step.
+  static void DropAChestOnTheHero() {
+    Run().PickupSpawner->SpawnPickup(CombatPickupSpawner::GetPickupAddressablePath(Constants::Pickups::ABILITY_BONUS),
+                                     TheGameMode::Player()->Position());
+  }
 };
 
 TEST_F(CombatScreen, ItsBarsOpenOnThePresentRunsFigures) {
@@ -118,6 +126,36 @@ TEST_F(CombatScreen, TheChestGivesAllItHoldsForAVideoAndExperienceWhenDeclined) 
     EXPECT_FALSE(IsPaused());
     LeaveRun();
   }
+}
+
+TEST_F(CombatScreen, AChestTakenWhileTheResultWaitsOpensAndTheResultFollowsIt) {
+  StartRun();
+  UIAbilityBonusPanel& chest = *ShippedGame::CombatScreen().AbilityBonus;
+  const UICombatEndPanel& result = *ShippedGame::CombatScreen().CombatEnd;
+  Run().CombatExit();
+  DropAChestOnTheHero();
+  ASSERT_TRUE(StepUntil([&] { return IsShown(chest); }, 1));
+  EXPECT_TRUE(IsPaused());
+  Advance(3);
+  EXPECT_FALSE(IsShown(result)) << "the result waits for the chest";
+
+  Tap(*chest.OpenButton);
+  Tap(*chest.CloseButton);
+  ASSERT_TRUE(StepUntil([&] { return !IsShown(chest); }, 6));
+  Tap(*ShippedGame::CombatScreen().MoveHintOverlay);
+  EXPECT_FALSE(IsPaused());
+  EXPECT_TRUE(StepUntil([&] { return IsShown(result); }, 2.5f));
+
+  // Under the result it would stop the clock, and the result's close would take the stopped clock into the lobby.
+  DropAChestOnTheHero();
+  const auto chestsOnTheField = [] { return Run().PickupSpawner->GetPickupsAmount(Constants::Pickups::ABILITY_BONUS); };
+  ASSERT_TRUE(StepUntil([&] { return chestsOnTheField() == 1; }, 1));
+  ASSERT_TRUE(StepUntil([&] { return chestsOnTheField() == 0; }, 1)) << "the hero takes it";
+  Step();
+  EXPECT_FALSE(IsShown(chest));
+  EXPECT_FALSE(IsPaused());
+  LeaveRun();
+  EXPECT_FALSE(IsPaused());
 }
 
 }  // namespace

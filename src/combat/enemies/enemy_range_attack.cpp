@@ -5,6 +5,7 @@
 #include "framework/pool/the_object_pool.h"
 #include "host/core/text.h"
 #include "shell/quax_statics.h"
+#include "shell/the_game_mode.h"
 #include "weapons/combat_bp_base.h"
 
 namespace {
@@ -38,9 +39,10 @@ void EnemyRangeAttack::Fire() {
 }
 
 host::Task EnemyRangeAttack::RangeAttackTask(float InDelaySeconds) {
-  // Every enemy is ended with its run, so this also keeps a shot out of the lobby.
-  co_await host::Delay(InDelaySeconds, MyUnit->LifeToken());
-  FireProjectile();
+  const int use = MyUnit->UseCount();
+  co_await host::Delay(InDelaySeconds, TheGameMode::GetCancellationToken());
+  // A shooter killed meanwhile still shoots; its pooled object, already back as another unit, does not.
+  if (MyUnit && MyUnit->UseCount() == use) FireProjectile();
 }
 
 void EnemyRangeAttack::FireProjectile() {

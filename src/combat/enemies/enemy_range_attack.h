@@ -14,7 +14,7 @@ class EnemyRangeAttack : public host::Behaviour {
 
   /// The first shot is ready at once.
   void BeginPlay(Unit& InUnit, float InFirerate, float InProjectileID);
-  /// Starts the animation. The projectile leaves a moment later, if the enemy lives that long.
+  /// Starts the animation. The projectile leaves a moment later, even if the enemy dies meanwhile.
   void Fire();
 
  private:

@@ -39,8 +39,7 @@ void Pickup_BonusAbilities::OnPickupRoutine(host::SceneObject& InCollector) {
   Pickup::OnPickupRoutine(InCollector);
   const CombatGameStateController* run = TheGameMode::Run();
   UICombat* screen = TheGameMode::CombatScreen();
-  // After the run's end, the chest's pause would hold up the result for nothing.
-  if (run && screen && !run->IsOver()) screen->ToggleAbilityBonusPanel(true, run->PlayerCtr->GetBonusAbilities());
+  if (run && screen) screen->ToggleAbilityBonusPanel(true, run->PlayerCtr->GetBonusAbilities());
 }
 
 void Pickup_Item::Describe(host::Fields& InFields) {

@@ -39,6 +39,7 @@ void Unit::OnCreate() {
 
 void Unit::BeginPlay(const UnitData& InData) {
   Life.Renew();
+  ++Uses;
   bLookAtEnemy = false;
   SetEnabled(true);
   ID = InData.UID;

@@ -54,6 +54,8 @@ class Unit : public host::Behaviour {
   host::Vec2 VisualFrontDirection() const;
   /// Cancelled when the unit is ended, so that nothing reaches into a pooled unit's next use.
   host::CancelToken LifeToken() const { return Life.Token(); }
+  /// Grows each time the unit is begun, so one use of a pooled unit can be told from the next.
+  int UseCount() const { return Uses; }
   void EnableCockpitRotation() {}
 
  protected:
@@ -80,4 +82,5 @@ class Unit : public host::Behaviour {
 
   host::CancelSource Life;
   host::CancelSource VisualLoad;
+  int Uses = 0;
 };

@@ -67,6 +67,8 @@ void UICombat::ToggleAbilitySelectionPopup(bool bShow, const std::vector<Ability
 void UICombat::ToggleAbilityBonusPanel(bool bShow,
                                        const std::optional<std::vector<AbilityUIDLevelpair>>& InBonusAbilities) {
   if (bShow) {
+    // Under the run's result it would stop the clock, and the result's close would carry that into the lobby.
+    if (CombatEnd->Object().IsActiveSelf()) return;
     TogglePause(true);
     AbilityBonus->Show(InBonusAbilities);
   } else {
