@@ -24,16 +24,20 @@ TEST_F(Lobby, UpgradesArePaidForSavedAndFeltInTheRun) {
   EXPECT_FLOAT_EQ(HealthOf(Hero()), 120);
 }
 
-TEST_F(Lobby, AnUpgradeThatTheProfileOrTheTableLacksIsNotSold) {
+TEST_F(Lobby, AnUpgradeWithoutAPriceIsNotSoldForCoinsButIsGivenForAVideo) {
   User().AddItem({"Upgrade", "LOBBY_UNPRICED", 1});
   for (const char* uid : {"LOBBY_UNOWNED", "LOBBY_UNPRICED"}) {
     const int level = AmountOf("Upgrade", uid);
     EXPECT_FALSE(Shop().BuyLobbyUpgrade(uid, false));
-    EXPECT_FALSE(Shop().BuyLobbyUpgrade(uid, true));
-    EXPECT_EQ(AmountOf("Upgrade", uid), level);
+    EXPECT_EQ(AmountOf("Upgrade", uid), level) << uid;
+    EXPECT_TRUE(Shop().BuyLobbyUpgrade(uid, true));
+    EXPECT_EQ(AmountOf("Upgrade", uid), level + 1) << uid;
   }
   EXPECT_EQ(AmountOf("Resource", "SOFT"), 25);
-  EXPECT_THAT(TakeErrors(), testing::Each("Something went wrong here!"));
+  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(4), testing::Each("Something went wrong here!")));
+
+  Launch();
+  EXPECT_EQ(AmountOf("Upgrade", "LOBBY_UNPRICED"), 2) << "the level given for a video is saved";
 }
 
 TEST_F(Lobby, OnePunchPlaysAtATimeAndDoesNotOutliveItsPreview) {

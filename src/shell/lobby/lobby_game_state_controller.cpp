@@ -77,8 +77,9 @@ bool LobbyGameStateController::BuyLobbyUpgrade(const std::string& InUpgradeUID, 
 
   UserController& user = *MyTheGameMode->User;
   const auto level = configs->LobbyUpgrades->GetValueCost(user.GetItem(Inventory::Type_Upgrade, InUpgradeUID));
-  if (!level) return false;
-  if (!bFree && !user.RemoveItem({Inventory::Type_Resource, Inventory::UID_SOFT, host::RoundToInt(level->Cost)}))
+  // A watched video pays for any level; coins only for one that has a price.
+  if (!bFree &&
+      (!level || !user.RemoveItem({Inventory::Type_Resource, Inventory::UID_SOFT, host::RoundToInt(level->Cost)})))
     return false;
 
   user.AddItem({Inventory::Type_Upgrade, InUpgradeUID, 1});
