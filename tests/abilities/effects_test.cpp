@@ -90,6 +90,29 @@ TEST_F(Effects, AnEnemyThatCameBackAsAnotherIsLeftAlone) {
   EXPECT_EQ(HealthOf(second), 20);
 }
 
+TEST_F(Effects, AnEffectQueuedTwiceForRemovalIsUndoneOnceAndReportedTheSecondTime) {
+  const EffectData row = Persistent(ATTRIBUTE_ADD, 1, {2});
+  const std::shared_ptr<Effect> timed = EffectsFactory::GetImplementation(&row);
+  const std::shared_ptr<Effect> kept = EffectsFactory::GetImplementation("EF_KEEP_ONE");
+  Controller.AddEffect(timed);
+  Controller.AddEffect(kept);
+  Tick(2);
+  EXPECT_EQ(Speed(), 7);
+  EXPECT_EQ(TheObjectPool::CountInUse("Kept"), 1);
+
+  Controller.RemoveEffect(timed);  // Its run-out has queued it already.
+  Controller.RemoveEffect(kept);
+  Controller.RemoveEffect(kept);
+  Tick();
+  EXPECT_EQ(Speed(), 5);
+  EXPECT_EQ(TheObjectPool::CountInUse("Kept"), 0);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Unable to remove effect: EF_TEST", "Unable to remove effect: EF_KEEP_ONE"));
+
+  Tick(4);
+  Controller.EndPlay();
+  EXPECT_EQ(Speed(), 5);
+}
+
 TEST_F(Effects, FaultyRowsAreLoggedAndDoNothing) {
   Controller.AddEffect("EF_MISSING");
   Controller.AddEffect(Persistent(ATTRIBUTE_ADD, 0, {1}, "A"));

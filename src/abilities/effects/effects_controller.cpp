@@ -42,7 +42,7 @@ void EffectsController::AddEffect(const EffectData& InData) { AddEffect(EffectsF
 void EffectsController::RemoveEffect(const std::shared_ptr<Effect>& InEffect) {
   if (!InEffect) return;
   const bool bWasWaiting = std::erase(ToAdd, InEffect) > 0;
-  if (!bWasWaiting || IsActive(InEffect)) AddUnique(ToRemove, InEffect);
+  if (!bWasWaiting || IsActive(InEffect)) ToRemove.push_back(InEffect);
 }
 
 void EffectsController::Tick(float InStep) {
@@ -77,7 +77,7 @@ void EffectsController::TickEffects(float InStep) {
   for (std::size_t i = 0; i < TickingEffects.size(); ++i) {
     const std::shared_ptr<Effect> effect = TickingEffects[i];
     effect->Tick(InStep);
-    if (effect->IsDurationElapsed()) AddUnique(ToRemove, effect);
+    if (effect->IsDurationElapsed()) ToRemove.push_back(effect);
   }
 }
 

@@ -17,7 +17,8 @@ class EffectsController {
   void AddEffect(std::shared_ptr<Effect> InEffect);
   void AddEffect(std::string_view InEffectUID);
   void AddEffect(const EffectData& InData);
-  /// At the next tick. One that is still waiting to be added never acts.
+  /// At the next tick. One that is still waiting to be added never acts. One queued twice is taken off once, and
+  /// the second time is reported.
   void RemoveEffect(const std::shared_ptr<Effect>& InEffect);
 
   /// The three steps below, in their order.
