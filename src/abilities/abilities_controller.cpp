@@ -22,12 +22,11 @@ void AbilitiesController::RemoveAbility_Internal(const std::string& InUID) {
   if (!ability) return;
   std::erase(TickingAbilities, ability);
   ability->OnRemove(EController);
-  AllAbilities.erase(InUID);
 }
 
 void AbilitiesController::AddAbility_Internal(std::shared_ptr<Ability> InAbility) {
   if (InAbility->bTickingAbility()) TickingAbilities.push_back(InAbility.get());
-  AllAbilities[InAbility->UID()] = InAbility;
+  AllAbilities[InAbility->UID()] = InAbility;  // In the place of the level it replaces.
   for (Unit* unit : UnitSet(MyUnits)) {
     if (unit) InAbility->OnAdd(*unit);
   }

@@ -25,7 +25,8 @@ class AbilitiesController {
   /// -1 when it is not owned.
   int GetAbilityLevel(std::string_view InUID) const;
   int GetCummulativeAbilitiesLevel() const;
-  /// In the order of their granting. No types means all, and so does a limit of 0 or less.
+  /// In the order of their first granting: a new level keeps its ability's place. No types means all, and so does a
+  /// limit of 0 or less.
   std::vector<AbilityUIDLevelpair> GetAbilities(const std::vector<AbilityData::EType>& InTypes, int InLimit) const;
 
   void Tick(float InStep);
@@ -33,6 +34,7 @@ class AbilitiesController {
   void EndPlay();
 
  private:
+  /// Takes the owned level off. Its entry stays until the new level takes it, so that the owned keep their order.
   void RemoveAbility_Internal(const std::string& InUID);
   void AddAbility_Internal(std::shared_ptr<Ability> InAbility);
 

@@ -37,7 +37,8 @@ class CombatAbilitySystem : public host::Behaviour {
   int GetCummulativeAbilitesLevel() const;
   /// Over the types A and B, counting levels from 1.
   int GetAbilitiesAverageLevel() const;
-  /// In the order of their granting. No types means all, and so does a limit of 0 or less.
+  /// In the order of their first granting: a new level keeps its ability's place. No types means all, and so does a
+  /// limit of 0 or less.
   std::vector<AbilityUIDLevelpair> GetAbilities(const std::vector<AbilityData::EType>& InTypes = {},
                                                 int InLimit = -1) const;
   int GetEffectsAmount(std::string_view InEffectUID) const;

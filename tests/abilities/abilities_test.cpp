@@ -32,6 +32,16 @@ TEST_F(OwnedAbilities, ANewLevelReplacesTheOldOneEvenBeforeThatHasActed) {
   EXPECT_THAT(PoolsInUse(), testing::IsEmpty());
 }
 
+TEST_F(OwnedAbilities, ANewLevelKeepsItsAbilitysPlaceAndANewAbilityComesLast) {
+  for (const char* uid : {"AB_GUN", "AB_ORBIT", "AB_SPEED"}) Abilities().AddAbility({uid, 0});
+  Abilities().AddAbility({"AB_GUN", 1});
+  Abilities().AddAbility({"AB_ORBIT", 1});
+  Abilities().AddAbility({"AB_LASER", 0});
+  std::vector<std::string> owned;
+  for (const AbilityUIDLevelpair& pair : Abilities().GetAbilities()) owned.push_back(pair.ToString());
+  EXPECT_THAT(owned, testing::ElementsAre("AB_GUN_1", "AB_ORBIT_1", "AB_SPEED_0", "AB_LASER_0"));
+}
+
 TEST_F(OwnedAbilities, ALevelThatTheTableLacksLeavesTheOwnedOne) {
   Abilities().AddAbility({"AB_SPEED", 1});
   Abilities().AddAbility({"AB_SPEED", 2});

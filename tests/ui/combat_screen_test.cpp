@@ -12,16 +12,20 @@
 #include "framework/ui/ui_show_hide_element.h"
 #include "host/scene/scene_object.h"
 #include "host/widgets/button.h"
+#include "host/widgets/image.h"
 #include "host/widgets/input/pointer_input.h"
 #include "host/widgets/joystick.h"
 #include "host/widgets/text.h"
 #include "shell/constants.h"
 #include "shell/the_game_mode.h"
 #include "ui/combat/abilities/ui_ability_bonus_panel.h"
+#include "ui/combat/abilities/ui_ability_entry.h"
 #include "ui/combat/abilities/ui_ability_selection_entry.h"
 #include "ui/combat/abilities/ui_ability_selection_panel.h"
+#include "ui/combat/abilities/ui_selected_skills.h"
 #include "ui/combat/bars/ui_boss_health_percent.h"
 #include "ui/combat/bars/ui_kills_counter.h"
+#include "ui/combat/bars/ui_player_level_progress.h"
 #include "ui/combat/bars/ui_stage_progress.h"
 #include "ui/combat/ui_combat.h"
 #include "ui/combat/ui_combat_end_panel.h"
@@ -156,6 +160,35 @@ TEST_F(CombatScreen, AChestTakenWhileTheResultWaitsOpensAndTheResultFollowsIt) {
   EXPECT_FALSE(IsPaused());
   LeaveRun();
   EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(CombatScreen, TheStripOfOwnedWeaponsKeepsItsOrderWhenALevelIsTaken) {
+  StartRun();
+  CombatAbilitySystem& side = *Run().AbilitySystem;
+  for (const char* uid : {"AB_LASER", "AB_DAMAGE_AURA"}) {
+    if (side.GetAbilityLevel(uid) < 0) side.AddAbility({uid, 0});
+  }
+  const std::vector<AbilityUIDLevelpair> owned = side.GetAbilities({AbilityData::EType::A});
+  ASSERT_GE(owned.size(), 2u);
+  // The icon and the level of each weapon slot that shows one.
+  const auto shown = [] {
+    std::vector<std::pair<const host::Sprite*, std::string>> slots;
+    for (host::SceneObject* slot :
+         ShippedGame::CombatScreen().PlayerProgress->m_selectedSkills->EntriesParent_A->Children()) {
+      const UIAbilityEntry& entry = *slot->GetComponent<UIAbilityEntry>();
+      if (entry.AIcon->Object().IsActiveInHierarchy())
+        slots.emplace_back(entry.AIcon->Sprite, entry.ALevelLabel->GetText());
+    }
+    return slots;
+  };
+  ASSERT_TRUE(StepUntil([&] { return shown().size() == owned.size(); }));
+  auto before = shown();
+
+  side.AddAbility({owned[0].AbilityUID, owned[0].Level + 1});
+  Step(3);
+  before[0].second = std::to_string(owned[0].Level + 2);
+  EXPECT_EQ(shown(), before);
+  LeaveRun();
 }
 
 }  // namespace
