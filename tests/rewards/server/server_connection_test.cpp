@@ -42,7 +42,7 @@ class GameServer : public WebTest {
   void SetUp() override {
     SetConfiguredToken(ValidToken);
     WebTest::SetUp();
-    Connection = Spawn(R"({"components": {"ServerConnection": {"ServerType": "LOCAL", "REQUEST_TIMEOUT": 1}}})")
+    Connection = Spawn(R"({"components": {"ServerConnection": {"ServerType": "LOCAL", "REQUEST_TIMEOUT": 8}}})")
                      .GetComponent<ServerConnection>();
     Connection->LOCAL_SERVER_URL = Connection->DEVELOPMENT_SERVER_URL = Server.Address() + "api/";
     Connection->LocalAuthorityFile = Server.AuthorityFile().string();
@@ -80,6 +80,7 @@ TEST_F(GameServer, ARequestCarriesTheTokenAndTheApiVersion) {
                      : Connection->GetRequest("stats", "2", c.bSendToken, Remember(), nullptr));
     EXPECT_THAT(Calls, ElementsAre(Optional(std::string(R"({"wins": 3})")))) << label;
 
+    ASSERT_THAT(Server.Requests(), testing::Not(IsEmpty())) << label;
     const TestServer::Seen seen = Server.Requests().back();
     EXPECT_EQ(seen.Method, c.bPost ? "POST" : "GET") << label;
     EXPECT_EQ(seen.Path, "/api/stats");
@@ -121,6 +122,7 @@ TEST_F(GameServer, ASlowOrUntrustedServerIsAConnectionFailure) {
     const char* Uri;
     bool bAuthorityKnown;
   };
+  Connection->REQUEST_TIMEOUT = 1;
   for (const Case& c :
        {Case{"a time-out", ServerConnection::EServerType::LOCAL, "slow", true},
         {"no authority", ServerConnection::EServerType::LOCAL, "stats", false},
