@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <string_view>
 
@@ -65,8 +66,14 @@ void RunLog::NoteFrame() {
   PeakEnemies = std::max(PeakEnemies, horde.TotalActiveEnemies());
 
   Mix(*Run.GetPlayerUnit());
-  for (const Unit* enemy : horde.Enemies) Mix(*enemy);
-  if (horde.BossUnit) Mix(*horde.BossUnit);
+  for (const Unit* enemy : horde.Enemies) {
+    Mix(*enemy);
+    Meet(*enemy);
+  }
+  if (horde.BossUnit) {
+    Mix(*horde.BossUnit);
+    Meet(*horde.BossUnit);
+  }
 }
 
 void RunLog::Mix(const Unit& InUnit) {
@@ -76,6 +83,10 @@ void RunLog::Mix(const Unit& InUnit) {
   }
 }
 
+void RunLog::Meet(const Unit& InEnemy) {
+  if (std::ranges::find(EnemiesMet, InEnemy.ID) == EnemiesMet.end()) EnemiesMet.push_back(InEnemy.ID);
+}
+
 void RunLog::OnCombatOver(const CombatResultData& InResult) {
   Result = InResult;
   for (const AbilityUIDLevelpair& pair : Run.AbilitySystem->GetAbilities())
@@ -83,13 +94,16 @@ void RunLog::OnCombatOver(const CombatResultData& InResult) {
 }
 
 std::string RunLog::Report(std::uint64_t InSeed, int InErrors) {
+  std::vector<std::string> enemies;
+  for (const std::string& id : EnemiesMet) enemies.push_back(Quoted(id));
   const std::optional<float> bossSeconds = BossCameAt ? std::optional(Result.ElapsedTime - *BossCameAt) : std::nullopt;
   return fmt::format(
       R"({{"seed":{},"unit":"{}","result":"{}","seconds":{:.1f},"level":{},"first_level_seconds":{},)"
       R"("boss_seconds":{},"kills":{},"peak_enemies":{},"abilities":[{}],"heroes":[{}],"upgrades":{{{}}},)"
-      R"("errors":{},"hash":"{:016x}","frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"frame_ms_max":{:.3f}}})",
+      R"("errors":{},"hash":"{:016x}","frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"frame_ms_max":{:.3f},)"
+      R"("enemies":[{}]}})",
       InSeed, Hero, host::NameOf(Result.Result), Result.ElapsedTime, Level, Seconds(FirstLevelAt), Seconds(bossSeconds),
       Result.KillsCount, PeakEnemies, fmt::join(Abilities, ","), fmt::join(OwnedHeroes(), ","),
       fmt::join(UpgradeLevels(), ","), InErrors, Hash, Frames.Percentile(50), Frames.Percentile(99),
-      Frames.Percentile(100));
+      Frames.Percentile(100), fmt::join(enemies, ","));
 }

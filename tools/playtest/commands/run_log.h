@@ -25,6 +25,7 @@ class RunLog : public host::Tracked {
 
  private:
   void Mix(const Unit& InUnit);
+  void Meet(const Unit& InEnemy);
   void OnCombatOver(const CombatResultData& InResult);
 
   CombatGameStateController& Run;
@@ -35,6 +36,8 @@ class RunLog : public host::Tracked {
   std::optional<float> BossCameAt;
   int PeakEnemies = 0;
   std::vector<std::string> Abilities;
+  /// The ids of the enemy kinds that came, the boss among them, in the order in which each first came.
+  std::vector<std::string> EnemiesMet;
   /// FNV-1a, of every unit's position and health in every frame.
   std::uint64_t Hash = 0xCBF29CE484222325;
 };
