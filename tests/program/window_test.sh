@@ -73,6 +73,7 @@ ends_start pickups/HEAL.json '{ "base": "pickups/pickup.json", "components": { "
 ends_start pickups/HEAL.json '{ "base": "pickups/pickup.json", "components": { "Glow": {} } }' \
   'pickups/HEAL.json at components.Glow: there is no such component'
 ends_start locale/Locale_en.json '1s/^/,/' 'locale/Locale_en.json: [json.exception.parse_error.101] parse error at line 1'
+ends_start locale/Locale_ru.json '0,/"LString"/s//"LStrng"/' 'locale/Locale_ru.json at Data[0].LStrng: there is no such field'
 ends_start catalog.json '/Pickups/d' 'catalog.json: there is no entry for the address "Assets/_QUAX/Prefabs/Pickups/Pickup_'
 
 # The game, from a folder that is not its own: it takes clicks, keeps its data folder to itself, and ends on SIGTERM.

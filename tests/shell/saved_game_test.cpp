@@ -75,6 +75,28 @@ TEST_F(SavedGame, ADamagedProfileOrRoadComesBackAsAtTheLastClose) {
   }
 }
 
+TEST_F(SavedGame, AStartThatTheContentEndsRenewsNoBackupWithTheValuesThatItLeftUnread) {
+  PlayARunFor(1234, 25);
+  const int coins = AmountOf("Resource", "SOFT");
+  Restart();
+  const std::vector<host::StoreValues> backups = host::Store::Get().Backups();
+  const std::string damage = XOREncryption::Encrypt(R"({"Created": 1})", Persistence::CryptoKey());
+  WriteWhileClosed("UserData_cr", damage);
+
+  WriteContent("bare/heal.json", R"({"base": "bare/heal.json"})");
+  Restart();
+  host::Scene::Get().Load("Game");
+  ASSERT_TRUE(StepUntil([] { return host::Assets::Get().StartFault().has_value(); }, 1));
+  TakeErrors();
+
+  std::filesystem::remove(Folder / "content" / "bare/heal.json");
+  Launch();
+  EXPECT_EQ(host::Store::Get().Backups(), backups);
+  EXPECT_EQ(AmountOf("Resource", "SOFT"), coins);
+  EXPECT_EQ(host::Store::Get().GetString("UserData_cr.unreadable-1"), damage);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("backup 1 of")));
+}
+
 TEST_F(SavedGame, ARoadWithNoReadableCopyAnywhereDoesNotPayForTheTrophiesAgain) {
   PlayARunFor(0, 25);
   for (const std::string_view file : {"prefs.backup.db", "prefs.db"}) WriteWhileClosed("Road_cr", "damaged!", file);

@@ -1,5 +1,6 @@
 
 #include "framework/persistence/persistence.h"
+#include "host/core/text.h"
 #include "host/services/local_advertising.h"
 #include "host/services/reminders.h"
 #include "shell/startup/game_instance.h"
@@ -72,6 +73,43 @@ TEST_F(Startup, RemindersAreSetForTheUsualHourOnlyWhileTheGameIsAway) {
 
   Engine->SetInBackground(false);
   EXPECT_TRUE(host::Reminders::Get().Scheduled().empty());
+}
+
+TEST_F(Startup, EveryLanguageTableMustBeThereAndWholeForTheGameToStart) {
+  // Each language from a file of its own.
+  WriteContent("catalog.json", host::ReplaceAll(*host::Assets::Get().ReadFile("catalog.json"),
+                                                R"("Resources/*": "bare/locale.json")", R"("Resources/*": "*.json")"));
+  const char* english = R"({"LanguageCode": "en", "Data": [{"SID": "SID_NOTIF_DAY1_T", "LString": "Come back"}]})";
+  const char* russian = R"({"LanguageCode": "ru", "Data": [{"SID": "SID_NOTIF_DAY1_T", "LString": "Vernis"}]})";
+  struct Case {
+    const char* English;
+    const char* Russian;
+    const char* Fault;
+  };
+  const Case cases[] = {
+      {english, nullptr, "Locale_ru.json: there is no such file in the content"},
+      {english, "{oops", "Locale_ru.json: [json.exception.parse_error.101]"},
+      {english, R"({"LanguageCode": "ru", "Data": [{"SID": "SID_A", "LStrng": "A"}]})",
+       "Locale_ru.json at Data[0].LStrng: there is no such field"},
+      {nullptr, russian, "Locale_en.json: there is no such file in the content"},
+      {english, russian, nullptr},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [file, text] : {std::pair("Locale_en.json", c.English), {"Locale_ru.json", c.Russian}}) {
+      if (text) WriteContent(file, text);
+      if (!text) std::filesystem::remove(Folder / "content" / file);
+    }
+    Boot();
+    if (!c.Fault) {
+      EXPECT_TRUE(ReachesLobby());
+      continue;
+    }
+    EXPECT_FALSE(ReachesLobby()) << c.Fault;
+    const std::optional<std::string>& fault = host::Assets::Get().StartFault();
+    ASSERT_TRUE(fault) << c.Fault;
+    EXPECT_THAT(*fault, testing::HasSubstr(c.Fault));
+    EXPECT_THAT(TakeErrors(), testing::Contains(*fault));
+  }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ Constants::Lang Locale::SystemLanguageToStr(std::string_view InLanguage) {
   return InLanguage == "ru" ? Constants::Lang::ru : Constants::Lang::en;
 }
 
+std::string Locale::TableName(Constants::Lang InLanguage) { return "Locale_" + host::NameOf(InLanguage); }
+
 host::Routine Locale::Init() {
   if (!Persistence::IsHasSavedLang()) {
     Persistence::Lang.Set(static_cast<int>(SystemLanguageToStr(host::Device::Get().SystemLanguage())));
@@ -55,7 +57,7 @@ void Locale::UpdateTexts(std::span<LocaleText* const> InTextArray) const {
 
 bool Locale::LoadLanguage(Constants::Lang InLanguage) {
   const std::string code = host::NameOf(InLanguage);
-  const auto data = SaveLoadData::LoadObjectFromJSONRes<LocaleData>("Locale_" + code);
+  const auto data = SaveLoadData::LoadObjectFromJSONRes<LocaleData>(TableName(InLanguage));
   const auto language = data ? host::ParseEnum<Constants::Lang>(data->LanguageCode) : std::nullopt;
   if (!language || language == Constants::Lang::NUM) {
     host::LogError("[ERROR] Can't load Language Data with Lang = {}", code);

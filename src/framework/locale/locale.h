@@ -28,6 +28,8 @@ class Locale : public host::Behaviour {
   static std::string GetText(std::string_view InSID);
   /// InLanguage is the device's two-letter code.
   static Constants::Lang SystemLanguageToStr(std::string_view InLanguage);
+  /// The resource that holds a language's table.
+  static std::string TableName(Constants::Lang InLanguage);
 
   /// Loads English, whatever language is stored, in a later frame.
   host::Routine Init();

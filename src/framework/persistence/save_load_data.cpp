@@ -85,7 +85,7 @@ std::vector<std::string> FileNamesIn(const fs::path& InFolder) {
 
 // A resource is content, so a faulty one ends the start.
 void detail::LogUnreadable(std::string_view InFileName, std::string_view InProblem) {
-  const std::optional<std::string> path = host::Assets::Get().PathOf(fmt::format("Resources/{}", InFileName));
+  const std::optional<std::string> path = host::Assets::Get().PathOf(host::Assets::ResourceAddress(InFileName));
   host::Assets::Get().LogFault(fmt::format("{}: {}", path.value_or(std::string(InFileName)), InProblem));
 }
 

@@ -126,8 +126,10 @@ bool Assets::Has(std::string_view InAddress) {
   return path && Locate(*path);
 }
 
+std::string Assets::ResourceAddress(std::string_view InName) { return fmt::format("Resources/{}", InName); }
+
 std::optional<std::string> Assets::TextResource(std::string_view InName) {
-  const std::optional<std::string> path = PathOf(fmt::format("Resources/{}", InName));
+  const std::optional<std::string> path = PathOf(ResourceAddress(InName));
   return path ? ReadFile(*path) : std::nullopt;
 }
 

@@ -47,7 +47,9 @@ class Assets : public EngineSystem<Assets> {
     return asset;
   }
 
-  /// The text at the address "Resources/" + InName. None, with nothing logged, when there is none.
+  /// The address of a resource: "Resources/" + InName.
+  static std::string ResourceAddress(std::string_view InName);
+  /// The text at a resource's address. None, with nothing logged, when there is none.
   std::optional<std::string> TextResource(std::string_view InName);
 
   /// Where the catalogue sends an address, whether or not that file exists.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/core/log.h"
+#include "host/scene/assets.h"
 
 namespace host {
 namespace {
@@ -246,7 +247,8 @@ void Store::Commit() {
 // It is written from memory, so damage to the live file cannot spread to it, and under another name, so that the old
 // backups last until the new one is whole. Then each older one moves down a generation, and the oldest goes.
 void Store::BackUp() {
-  if (!bBackupStale || !File.IsOpen()) return;
+  // Content that ended the start did so before the saved values were read, so none of them can be told sound yet.
+  if (!bBackupStale || !File.IsOpen() || Assets::Get().StartFault()) return;
   // A game opened and closed with nothing changed would push an older generation out for a copy of the newest.
   if (!Backups().empty() && Backups().front() == Values) {
     bBackupStale = false;

@@ -59,7 +59,7 @@ class Store : public EngineSystem<Store> {
   /// Commits, but after a failure waits a while before it tries again.
   void EndFrame();
   /// Commits now, and renews the backups: the game calls it when it goes to the background, when it quits and when a
-  /// run is over.
+  /// run is over. A start that the content ended renews none.
   void Flush();
 
  private:

@@ -3,13 +3,30 @@
 #include "abilities/abilities_statics.h"
 #include "abilities/ability_kinds.h"
 #include "combat/pickups/combat_pickup_spawner.h"
+#include "framework/core/constants.h"
 #include "framework/core/extension_methods.h"
+#include "framework/locale/locale.h"
+#include "framework/locale/locale_data.h"
 #include "host/scene/assets.h"
 #include "host/widgets/sprite.h"
 #include "shell/config/configs.h"
 #include "shell/constants.h"
 #include "shell/quax_statics.h"
 #include "ui/ui_game.h"
+
+namespace {
+
+/// A language's table read as the content that it is, so that one that is missing, or has a field that no entry has,
+/// is an error of its file. The game shows English alone and reads it more leniently, but tools show every language.
+class LanguageTable : public host::Asset {
+ public:
+  void Describe(host::Fields& InFields) override { Data.Describe(InFields); }
+
+ private:
+  LocaleData Data;
+};
+
+}  // namespace
 
 namespace WholeContent {
 
@@ -60,6 +77,10 @@ std::vector<std::string> IconsOf(const Item& InItem) {
 
 bool Load(const Configs& InConfigs) {
   host::Assets& assets = host::Assets::Get();
+  for (int language = 0; language < static_cast<int>(Constants::Lang::NUM); ++language) {
+    const std::string table = Locale::TableName(static_cast<Constants::Lang>(language));
+    assets.At<LanguageTable>(host::Assets::ResourceAddress(table));
+  }
   for (const Address& address : Templates(InConfigs)) assets.At<host::Template>(address.Value);
   for (const auto& [item, table] : Items(InConfigs)) {
     for (const std::string& icon : IconsOf(item)) assets.At<host::Sprite>(icon);

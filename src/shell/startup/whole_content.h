@@ -23,7 +23,8 @@ std::vector<Address> Templates(const Configs& InConfigs);
 std::vector<std::pair<Item, std::string>> Items(const Configs& InConfigs);
 std::vector<std::string> IconsOf(const Item& InItem);
 
-/// Asks for it all and tries every template. True when the content has had no error; either way the start is over.
+/// Asks for it all, with every language's table, and tries every template. True when the content has had no error;
+/// either way the start is over.
 bool Load(const Configs& InConfigs);
 
 }  // namespace WholeContent

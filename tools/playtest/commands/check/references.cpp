@@ -7,13 +7,13 @@
 #include "framework/audio/scene_audio.h"
 #include "framework/core/constants.h"
 #include "framework/inventory/item.h"
+#include "framework/locale/locale.h"
 #include "framework/locale/locale_data.h"
 #include "framework/persistence/save_load_data.h"
 #include "framework/pool/the_object_pool.h"
 #include "host/core/containers.h"
 #include "host/core/fields.h"
 #include "host/core/log.h"
-#include "host/core/names.h"
 #include "host/core/text.h"
 #include "host/scene/assets.h"
 #include "host/scene/behaviour.h"
@@ -62,7 +62,7 @@ bool IsAmong(std::string_view InName, std::initializer_list<std::string_view> In
 References::References() {
   host::Map<std::string, std::set<std::string>> idsByTable;
   for (int language = 0; language < static_cast<int>(Constants::Lang::NUM); ++language) {
-    const std::string table = "Locale_" + host::NameOf(static_cast<Constants::Lang>(language));
+    const std::string table = Locale::TableName(static_cast<Constants::Lang>(language));
     std::set<std::string>& ids = idsByTable[table];
     for (const auto& entry : SaveLoadData::LoadObjectFromJSONRes<LocaleData>(table).value_or(LocaleData()).Data) {
       if (!entry || entry->LString.empty()) continue;
