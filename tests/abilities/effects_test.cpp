@@ -113,6 +113,35 @@ TEST_F(Effects, AnEffectQueuedTwiceForRemovalIsUndoneOnceAndReportedTheSecondTim
   EXPECT_EQ(Speed(), 5);
 }
 
+/// Queues another effect as it is applied, as a weapon that it spawns might.
+class QueuesAnother : public Effect {
+ public:
+  QueuesAnother(EffectsController& InController, std::shared_ptr<Effect> InNext)
+      : Effect({"EF_QUEUES", EffectData::EType::PERSISTENT}), Controller(InController), Next(std::move(InNext)) {}
+
+  void OnAdd(Unit& InUnit) override {
+    Effect::OnAdd(InUnit);
+    if (Next) Controller.AddEffect(std::exchange(Next, nullptr));
+  }
+  std::string_view KindName() const override { return "QueuesAnother"; }
+
+ private:
+  EffectsController& Controller;
+  std::shared_ptr<Effect> Next;
+};
+
+TEST_F(Effects, AnEffectQueuedWhileTheQueueIsWorkedIsKeptForTheNextTick) {
+  const EffectData row = Persistent(ATTRIBUTE_ADD, 0, {2});
+  Controller.AddEffect(std::make_shared<QueuesAnother>(Controller, EffectsFactory::GetImplementation(&row)));
+  Tick();
+  EXPECT_EQ(Controller.GetEffectAmount("EF_QUEUES"), 1);
+  EXPECT_EQ(Speed(), 5);
+  Tick();
+  EXPECT_EQ(Speed(), 7);
+  Controller.EndPlay();
+  EXPECT_EQ(Speed(), 5);
+}
+
 TEST_F(Effects, FaultyRowsAreLoggedAndDoNothing) {
   Controller.AddEffect("EF_MISSING");
   Controller.AddEffect(Persistent(ATTRIBUTE_ADD, 0, {1}, "A"));

@@ -25,7 +25,8 @@ class LobbyGameStateController : public GameStateController {
 
   /// Shows any hero, and chooses one that the player owns.
   void SwitchActiveUnitVisual(const std::string& InNewUnitVisual);
-  /// False, with nothing changed, for one that the player cannot afford or that the profile or the table lacks.
+  /// False, with nothing changed, for one bought with coins that the player cannot afford or that has no price. One
+  /// that is free needs no price.
   bool BuyLobbyUpgrade(const std::string& InUpgradeUID, bool bFree);
 
  private:
