@@ -201,7 +201,8 @@ void TourFights(Tour& InTour) {
 
   FightUntil(InTour, bait, "the boss", [] {
     const EnemyUnit* boss = Run().EnemiesController->BossUnit;
-    return boss && glm::distance(boss->Position(), TheGameMode::Player()->Position()) < 4.5f;
+    // Near enough that the whole of its bulk is in the picture, at the narrowest screen too.
+    return boss && glm::distance(boss->Position(), TheGameMode::Player()->Position()) < 3.f;
   });
   InTour.Stop("fight_boss");
 }
