@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "combat/run/combat_result_data.h"
+#include "framework/core/extension_methods.h"
 #include "framework/locale/locale.h"
 #include "framework/locale/timer_format.h"
 #include "framework/ui/ui_show_hide_element.h"
@@ -12,6 +13,7 @@
 #include "host/core/names.h"
 #include "host/scene/scene_object.h"
 #include "host/widgets/button.h"
+#include "host/widgets/image.h"
 #include "host/widgets/text.h"
 #include "shell/constants.h"
 #include "shell/the_game_mode.h"
@@ -21,6 +23,8 @@
 void UICombatEndPanel::Describe(host::Fields& InFields) {
   InFields.Required("InnerPanel", InnerPanel);
   InFields.Required("ResultTitle", ResultTitle);
+  InFields("TitleRibbon", TitleRibbon);
+  InFields("TitleRibbons", TitleRibbons);
   InFields.Required("ContinueButton", ContinueButton);
   InFields.Required("AdButton", AdButton);
   InFields.Required("RewardAmount", RewardAmount);
@@ -55,6 +59,8 @@ Item UICombatEndPanel::InitSoftReward(const CombatResultData& InData) {
 
 void UICombatEndPanel::TitleRoutine(const CombatResultData& InData) {
   ResultTitle->SetText(Locale::GetText("SID_COMBAT_RESULT_" + host::NameOf(InData.Result)));
+  const host::Sprite* ribbon = ExtensionMethods::GetSafe(TitleRibbons, static_cast<int>(InData.Result));
+  if (TitleRibbon && ribbon) TitleRibbon->Sprite = ribbon;
 }
 
 void UICombatEndPanel::StatsRoutine(const CombatResultData& InData) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/inventory/item.h"
 #include "host/core/math.h"
 #include "host/scene/behaviour.h"
 
 namespace host {
 class Button;
+class Image;
+class Sprite;
 class Text;
 }  // namespace host
 
@@ -17,6 +21,9 @@ class UICombatEndPanel : public host::Behaviour {
  public:
   host::Ref<UIShowHideElement> InnerPanel;
   host::Ref<host::Text> ResultTitle;
+  /// The ribbon under the title, and its sprite for each result in the order EXIT, WIN, LOSE.
+  host::Ref<host::Image> TitleRibbon;
+  std::vector<const host::Sprite*> TitleRibbons;
   host::Ref<host::Button> ContinueButton;
   host::Ref<host::Button> AdButton;
   host::Ref<host::Text> RewardAmount;

@@ -3,8 +3,8 @@
 #include "host/core/fields.h"
 #include "host/scene/behaviour.h"
 
-/// Covers the world behind the lobby each time that the lobby opens, and lifts once the camera has landed: after a
-/// run it hides the flight home, over no ground; on the first lobby of a launch there is no flight, so it lifts at
+/// Covers the lobby and the world behind it each time that the lobby opens, and lifts once the camera has landed: after
+/// a run it hides the flight home, over no ground; on the first lobby of a launch there is no flight, so it lifts at
 /// once.
 class UILobbyCurtain : public host::Behaviour {
  public:
