@@ -12,8 +12,11 @@ constexpr Pixel Black{0, 0, 0, 255}, White{255}, Red{255, 0, 0, 255}, Green{0, 2
 /// One pixel is one canvas unit, and the screen is black behind the widgets.
 class WidgetDrawing : public HostTest {
  protected:
+  /// The height of the screen's middle row.
+  static constexpr int Middle = 960;
+
   WidgetDrawing() {
-    Settings.ScreenSize = {1080, 400};
+    Settings.ScreenSize = {1080, 1920};
     UseShippedContent();
     WriteContent("framed.svg", R"(<svg viewBox="0 0 40 40" data-border="10">
         <rect width="40" height="40" fill="#FF0000"/><rect x="10" y="10" width="20" height="20" fill="#00FF00"/></svg>)");
@@ -51,7 +54,7 @@ TEST_F(WidgetDrawing, TextIsUprightCentredColouredAndOutlined) {
   const Box latin = Extent(picture, White), cyrillic = Extent(picture, Red), outline = Extent(picture, Blue);
   ASSERT_FALSE(latin.IsEmpty() || cyrillic.IsEmpty());
   EXPECT_LT(latin.Max.x, cyrillic.Min.x);
-  EXPECT_NEAR(latin.Center().y, 200, 2);
+  EXPECT_NEAR(latin.Center().y, Middle, 2);
   EXPECT_NEAR(outline.Center().x, 540, 12);
   EXPECT_NEAR(latin.Min.x - outline.Min.x, 20, 2);
   EXPECT_NEAR(outline.Max.y - cyrillic.Max.y, 20, 2);
@@ -60,7 +63,7 @@ TEST_F(WidgetDrawing, TextIsUprightCentredColouredAndOutlined) {
   EXPECT_TRUE(Is(picture.At(latin.Max.x - 5, latin.Min.y + 5), White));
   EXPECT_TRUE(Is(picture.At(cyrillic.Max.x - 5, cyrillic.Max.y - 5), Red));
   EXPECT_FALSE(Is(picture.At(cyrillic.Max.x - 5, cyrillic.Min.y + 5), Red));
-  EXPECT_TRUE(Is(picture.At(latin.Min.x - 3, 200), Blue)) << "the edge is sharp";
+  EXPECT_TRUE(Is(picture.At(latin.Min.x - 3, Middle), Blue)) << "the edge is sharp";
 }
 
 TEST_F(WidgetDrawing, ImagesAreSlicedFilledClippedAndFaded) {
@@ -98,9 +101,9 @@ TEST_F(WidgetDrawing, WorldCanvasesShareOneCallUnderTheScreensAndThoseOutOfSight
   EXPECT_EQ(stats.DrawCalls - empty.DrawCalls, 1);
   EXPECT_EQ(stats.Triangles - empty.Triangles, 6);
   const Picture picture = Surface->Capture();
-  EXPECT_TRUE(Is(picture.At(540, 200), Red));
-  EXPECT_TRUE(Is(picture.At(550, 200), White));
-  EXPECT_TRUE(Is(picture.At(570, 200), Black));
+  EXPECT_TRUE(Is(picture.At(540, Middle), Red));
+  EXPECT_TRUE(Is(picture.At(550, Middle), White));
+  EXPECT_TRUE(Is(picture.At(660, Middle), Black)) << "the square in the middle is about 166 pixels wide";
 }
 
 TEST_F(WidgetDrawing, NothingGoesMissingWhenTheAtlasOverflows) {
@@ -114,7 +117,7 @@ TEST_F(WidgetDrawing, NothingGoesMissingWhenTheAtlasOverflows) {
           Root);
   }
   const Picture picture = Surface->Capture();
-  for (int i = 0; i < Count; ++i) EXPECT_TRUE(Is(picture.At(100 * i + 5, 200), Green)) << i;
+  for (int i = 0; i < Count; ++i) EXPECT_TRUE(Is(picture.At(100 * i + 5, Middle), Green)) << i;
 }
 
 TEST_F(WidgetDrawing, EverySpriteAndKitTemplateOfTheGameDrawsSomething) {

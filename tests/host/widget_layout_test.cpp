@@ -67,9 +67,11 @@ TEST_F(WidgetLayout, AnchoredAndLocalPositionsStayInStep) {
   rect.SetAnchoredPosition({0, 0});
   EXPECT_EQ(corner.LocalPosition(), Vec3(300, -200, 7));
 
+  // A squarer screen keeps the canvas as high and gives it room at the sides.
   Screen::Get().Size = {600, 800};
   Step();
-  EXPECT_EQ(panel.LocalPosition(), Vec3(0, 720, 0));
+  EXPECT_NEAR(Canvas::ScreenSize().x, 1440, 0.01f);
+  EXPECT_NEAR(panel.LocalPosition().y, 960, 0.01f);
 }
 
 TEST_F(WidgetLayout, RowsAndGridsSkipHiddenChildrenAndKeepSizesSetInCode) {

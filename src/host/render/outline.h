@@ -9,7 +9,7 @@ namespace host {
 class Outline : public Rostered<Outline> {
  public:
   host::Color Color = host::Color::White();
-  /// In canvas units, of which the screen is 1080 wide.
+  /// In canvas units.
   float Width = 7;
 
   void Describe(Fields& InFields) override {

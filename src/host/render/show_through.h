@@ -11,7 +11,7 @@ class ShowThrough : public Rostered<ShowThrough> {
  public:
   /// Its alpha is how fully the silhouette covers what stands before it.
   host::Color Color = host::Color::White();
-  /// How far the silhouette swells past the mesh's edge, in canvas units, of which the screen is 1080 wide.
+  /// How far the silhouette swells past the mesh's edge, in canvas units.
   float Width = 0;
 
   void Describe(Fields& InFields) override {

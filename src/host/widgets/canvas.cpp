@@ -37,8 +37,9 @@ std::optional<Projection> ProjectionOf(const Canvas& InCanvas) {
   const Vec2 screen = Screen::Get().Size;
   const Camera* camera = Camera::Main();
   if (InCanvas.Space == ECanvasSpace::Screen) {
-    Projection projection{screen / 2.f, screen.x / Canvas::ScreenWidth};
-    if (camera && !camera->bOrthographic) projection.EyeDistance = Canvas::ScreenWidth / 2 / camera->HalfExtentAt(1).x;
+    const float width = Canvas::ScreenSizeFor(screen).x;
+    Projection projection{screen / 2.f, screen.x / width};
+    if (camera && !camera->bOrthographic) projection.EyeDistance = width / 2 / camera->HalfExtentAt(1).x;
     return projection;
   }
 
@@ -113,7 +114,12 @@ void Canvas::Describe(Fields& InFields) {
   if (PlaneDistance <= 0) InFields.Fail("a canvas must stand ahead of the camera");
 }
 
-Vec2 Canvas::ScreenSize() { return {ScreenWidth, ScreenWidth * Screen::Get().Size.y / Screen::Get().Size.x}; }
+Vec2 Canvas::ScreenSize() { return ScreenSizeFor(Screen::Get().Size); }
+
+Vec2 Canvas::ScreenSizeFor(Vec2 InPixels) {
+  const Vec2 perPixel = LeastScreenSize / InPixels;
+  return InPixels * std::max(perPixel.x, perPixel.y);
+}
 
 std::optional<WidgetView> Canvas::ViewOf(const SceneObject& InObject) {
   const Canvas* canvas = InObject.GetComponentInParents<Canvas>();
@@ -164,7 +170,7 @@ void Canvas::FitScreen() {
   object.SetPosition(camera->Object().Position() + camera->Object().Forward() * PlaneDistance);
   object.SetRotation(camera->Object().Rotation());
   const Vec3 inherited = object.Parent() ? object.Parent()->WorldScale() : Vec3(1);
-  object.SetLocalScale(2 * camera->HalfExtentAt(PlaneDistance).x / ScreenWidth / inherited);
+  object.SetLocalScale(2 * camera->HalfExtentAt(PlaneDistance).x / size.x / inherited);
 }
 
 void Canvases::FitScreen() {

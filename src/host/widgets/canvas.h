@@ -24,15 +24,16 @@ class WidgetVisitor {
 ///     "Canvas": { "SortOrder": 10 }                             // The screen; higher orders are drawn later.
 ///     "Canvas": { "Space": "World" }, "Rect": { "Size": [160, 24] }   // With "scale": 0.01 on the object.
 ///
-/// A screen canvas is 1080 units wide and as high as the screen's shape makes it, with its origin in the middle. It
-/// moves and scales its own object to fill the main camera's view, so each of its widgets has a place in the world. A
-/// widget that is moved off that plane is drawn where the camera sees it, at its ordinary size.
+/// A screen canvas is 1080 units by 1920, or longer one way where the screen's shape asks: a taller screen than 9:16
+/// adds height, and a squarer one adds width, so that a layout always has its whole height. Its origin is in the
+/// middle. It moves and scales its own object to fill the main camera's view, so each of its widgets has a place in the
+/// world. A widget that is moved off that plane is drawn where the camera sees it, at its ordinary size.
 ///
 /// A world canvas stays where its object is and always faces the camera. It is drawn over the scene and under every
 /// screen canvas, and takes no touches.
 class Canvas : public Behaviour {
  public:
-  static constexpr float ScreenWidth = 1080;
+  static constexpr Vec2 LeastScreenSize{1080, 1920};
 
   ECanvasSpace Space = ECanvasSpace::Screen;
   /// Read when the canvas is enabled.
@@ -42,8 +43,9 @@ class Canvas : public Behaviour {
 
   void Describe(Fields& InFields) override;
 
-  /// The size of a screen canvas.
+  /// The size of a screen canvas, on this screen or on one of the given size in pixels.
   static Vec2 ScreenSize();
+  static Vec2 ScreenSizeFor(Vec2 InPixels);
   /// Where any object under a canvas is drawn, once that canvas is laid out. None for one that is not on show.
   static std::optional<WidgetView> ViewOf(const SceneObject& InObject);
 

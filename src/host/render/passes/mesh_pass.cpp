@@ -50,7 +50,7 @@ void MeshPass::Begin(const MeshQueue& InQueue, const View& InView) {
     shader->Use();
     glUniformMatrix4fv(shader->Uniform("ViewProjection"), 1, GL_FALSE, glm::value_ptr(InView.ViewProjection));
   }
-  const float unit = 2 / Canvas::ScreenWidth;
+  const float unit = 2 / Canvas::ScreenSizeFor(InView.Size).x;
   glUniform2f(OutlineShader.Uniform("ClipPerCanvasUnit"), unit, unit * InView.Size.x / InView.Size.y);
   glUniform3fv(OutlineShader.Uniform("Forward"), 1, glm::value_ptr(InView.Forward));
 }
