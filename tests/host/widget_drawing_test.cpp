@@ -106,7 +106,7 @@ TEST_F(WidgetDrawing, WorldCanvasesShareOneCallUnderTheScreensAndThoseOutOfSight
   EXPECT_TRUE(Is(picture.At(660, Middle), Black)) << "the square in the middle is about 166 pixels wide";
 }
 
-TEST_F(WidgetDrawing, AWorldCanvasAtASideOfTheScreenShowsWholeWhileItsMiddleIsOnTheScreen) {
+TEST_F(WidgetDrawing, AWorldCanvasAtASideOfTheScreenShowsWholeWhileAnyOfItIsOnTheScreen) {
   Spawn(R"({"components": {"Camera": {"Background": "#000000"}}})");
   const auto extentAt = [&](float InX) {
     SceneObject& label = Spawn(R"({"scale": 0.01, "components": {"Canvas": {"Space": "World"}, "Rect": {},
@@ -121,11 +121,12 @@ TEST_F(WidgetDrawing, AWorldCanvasAtASideOfTheScreenShowsWholeWhileItsMiddleIsOn
   struct Case {
     float X, Left, Right;
   };
-  for (const Case& c : {Case{3, 1080 - side, 1080}, {-3, 0, side}, {3.5f, 540 + 3 * side, 1080}}) {
+  for (const Case& c : {Case{3, 1080 - side, 1080}, {-3, 0, side}, {3.5f, 1080 - side, 1080}}) {
     const Box extent = extentAt(c.X);
     EXPECT_NEAR(extent.Min.x, c.Left, 2) << "at " << c.X;
     EXPECT_NEAR(extent.Max.x, c.Right, 2) << "at " << c.X;
   }
+  EXPECT_TRUE(extentAt(4).IsEmpty()) << "one wholly off the screen is not brought back";
 }
 
 TEST_F(WidgetDrawing, NothingGoesMissingWhenTheAtlasOverflows) {

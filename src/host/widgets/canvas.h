@@ -30,8 +30,8 @@ class WidgetVisitor {
 /// world. A widget that is moved off that plane is drawn where the camera sees it, at its ordinary size.
 ///
 /// A world canvas stays where its object is and always faces the camera. It is drawn over the scene, all but what is
-/// outlined or ordered over every particle, and under every screen canvas, and it takes no touches. While its middle
-/// is on the screen, it is drawn whole: moved in from a side that it would run over.
+/// outlined or ordered over every particle, and under every screen canvas, and it takes no touches. While any of it is
+/// on the screen, it is drawn whole: moved in from a side that it would run over.
 class Canvas : public Behaviour {
  public:
   static constexpr Vec2 LeastScreenSize{1080, 1920};

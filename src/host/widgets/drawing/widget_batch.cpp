@@ -47,8 +47,7 @@ void WidgetBatch::KeepWithinSides(std::size_t InFirstVertex, float InWidth) {
       std::ranges::minmax(moved, {}, [](const Vertex& InVertex) { return InVertex.Place.Pixel.x; });
   const float left = leftmost.Place.Pixel.x;
   const float right = rightmost.Place.Pixel.x;
-  const float middle = (left + right) / 2;
-  if (middle < 0 || middle > InWidth || right - left > InWidth) return;
+  if (right <= 0 || left >= InWidth || right - left > InWidth) return;
   const float shift = std::max(0.f, -left) - std::max(0.f, right - InWidth);
   for (Vertex& vertex : moved) vertex.Place.Pixel.x += shift;
 }

@@ -45,7 +45,7 @@ class WidgetBatch {
   /// A convex shape.
   void AddPolygon(std::span<const Corner> InCorners, const Box& InClip);
   /// Moves the shapes from the given vertex on sideways, all together, until they lie between 0 and InWidth. Shapes
-  /// whose middle lies outside, or that are wider, stay where they are.
+  /// that lie wholly outside, or that are wider, stay where they are.
   void KeepWithinSides(std::size_t InFirstVertex, float InWidth);
 
  private:

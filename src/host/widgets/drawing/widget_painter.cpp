@@ -93,7 +93,7 @@ void WidgetPainter::GatherOnce() {
     const std::size_t firstVertex = Batch.GetVertices().size();
     canvas->Walk(*this);
     if (canvas->Space != ECanvasSpace::World) continue;
-    // A label of something on the screen shows whole, even beside its edge.
+    // A label that shows at all shows whole, even beside the edge of the screen.
     Batch.KeepWithinSides(firstVertex, static_cast<float>(Screen::Get().Size.x));
     WorldIndexCount = Batch.GetIndices().size();
   }
