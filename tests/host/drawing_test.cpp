@@ -154,5 +154,25 @@ TEST_F(DrawingTest, TextIsDrawnOverTheWorld) {
   EXPECT_THAT(ColorAt(6, 0), Shows(Blue));
 }
 
+TEST_F(DrawingTest, AWorldCanvasCoversTheSceneButNotWhatIsOutlinedNorWhatIsOrderedOverEffects) {
+  Box({0, 0, 0.5f}, 20, "#00FF00");
+  Box({-7, 0, -1}, 2, "#FF0000");
+  SceneObject& hero =
+      Spawn(R"({"components": {"Outline": {"Color": "#FFFF00", "Width": 54}, "ShowThrough": {"Color": "#FF00FF"}}})");
+  Box({-3, 0, -1}, 2, "#0000FF").Object().SetParent(&hero, EKeep::World);
+  Box({-3, -1, -3}, 1, "#FF0000");
+  Box({5, 0, -1}, 2, "#00FFFF", R"({"Shading": "Unlit", "Order": 1})");
+  Spawn(R"({"position": [0, 0, -8], "scale": 0.01,
+            "components": {"Canvas": {"Space": "World"}, "Rect": {"Size": [2000, 400]}, "Image": {}}})");
+  Step();
+  EXPECT_THAT(ColorAt(0, 0), Shows(White));
+  EXPECT_THAT(ColorAt(-7, 0), Shows(White)) << "over an ordinary mesh";
+  EXPECT_THAT(ColorAt(0, 5), Shows(Green));
+  EXPECT_THAT(ColorAt(-3, 0.5f), Shows(Blue)) << "under the outlined mesh";
+  EXPECT_THAT(ColorAt(-3, 1.2f), Shows(Int3(255, 255, 0))) << "and its outline";
+  EXPECT_THAT(ColorAt(-3, -1), Shows(Int3(255, 0, 255))) << "and its silhouette";
+  EXPECT_THAT(ColorAt(5, 0), Shows(Int3(0, 255, 255))) << "under enemy fire";
+}
+
 }  // namespace
 }  // namespace host

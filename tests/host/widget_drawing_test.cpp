@@ -98,12 +98,35 @@ TEST_F(WidgetDrawing, WorldCanvasesShareOneCallUnderTheScreensAndThoseOutOfSight
         .SetPosition(position);
   }
   const DrawStats stats = Surface->Draw();
-  EXPECT_EQ(stats.DrawCalls - empty.DrawCalls, 1);
+  EXPECT_EQ(stats.DrawCalls - empty.DrawCalls, 2) << "one for the world's canvases, and one for the screen's";
   EXPECT_EQ(stats.Triangles - empty.Triangles, 6);
   const Picture picture = Surface->Capture();
   EXPECT_TRUE(Is(picture.At(540, Middle), Red));
   EXPECT_TRUE(Is(picture.At(550, Middle), White));
   EXPECT_TRUE(Is(picture.At(660, Middle), Black)) << "the square in the middle is about 166 pixels wide";
+}
+
+TEST_F(WidgetDrawing, AWorldCanvasAtASideOfTheScreenShowsWholeWhileAnyOfItIsOnTheScreen) {
+  Spawn(R"({"components": {"Camera": {"Background": "#000000"}}})");
+  const auto extentAt = [&](float InX) {
+    SceneObject& label = Spawn(R"({"scale": 0.01, "components": {"Canvas": {"Space": "World"}, "Rect": {},
+                                   "Image": {"Color": "#FF0000"}}})");
+    label.SetPosition({InX, 0, 10});
+    const Box extent = Extent(Surface->Capture(), Red);
+    label.DestroyNow();
+    return extent;
+  };
+  // A square of one unit, as wide on the screen as a unit is.
+  const float side = extentAt(0).Size().x;
+  struct Case {
+    float X, Left, Right;
+  };
+  for (const Case& c : {Case{3, 1080 - side, 1080}, {-3, 0, side}, {3.5f, 1080 - side, 1080}}) {
+    const Box extent = extentAt(c.X);
+    EXPECT_NEAR(extent.Min.x, c.Left, 2) << "at " << c.X;
+    EXPECT_NEAR(extent.Max.x, c.Right, 2) << "at " << c.X;
+  }
+  EXPECT_TRUE(extentAt(4).IsEmpty()) << "one wholly off the screen is not brought back";
 }
 
 TEST_F(WidgetDrawing, NothingGoesMissingWhenTheAtlasOverflows) {

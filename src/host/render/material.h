@@ -31,7 +31,7 @@ struct Surface {
   bool bShaded = false;
   bool bTwoSided = false;
   /// Higher is drawn later. Below 0 goes under the shadows, as a mark on the ground does; above 0 goes over all
-  /// particles, as whatever they must never hide does.
+  /// particles and world canvases, as whatever they must never hide does.
   int Order = 0;
   std::array<host::Color, 4> Corners{};
   host::Color PatternColor;

@@ -5,7 +5,8 @@
 
 namespace host {
 
-/// While enabled, draws one line round the solid meshes on its object and below it.
+/// While enabled, draws one line round the solid meshes on its object and below it, and lets those meshes stand over
+/// world canvases.
 class Outline : public Rostered<Outline> {
  public:
   host::Color Color = host::Color::White();

@@ -11,8 +11,15 @@ DrawStats Renderer::Draw() {
   const Camera* camera = Camera::Main();
   Surface.BeginWorld(Screen::Get().Size, (camera ? camera->Background : Color::Black()).AsVector());
   if (camera) DrawWorld(*camera, stats);
+  Widgets.Gather();
+  // Over the whole scene, but under whatever marked itself as standing over them.
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_NOTEQUAL, MeshPass::OverCanvasesMark, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  Widgets.Draw(ECanvasSpace::World, stats);
+  glDisable(GL_STENCIL_TEST);
   Surface.Resolve();
-  Widgets.Draw(stats);
+  Widgets.Draw(ECanvasSpace::Screen, stats);
   return stats;
 }
 

@@ -15,7 +15,7 @@ class Camera;
 /// Draws the running game at the size of the `Screen`. It needs a current GL context, and serves one engine.
 class Renderer {
  public:
-  /// What the main camera sees, then the widgets.
+  /// What the main camera sees with the world canvases, then the screen canvases.
   DrawStats Draw();
   /// Holds the last picture.
   const RenderTarget& Target() const { return Surface; }

@@ -1,5 +1,7 @@
 #include "host/widgets/canvas.h"
 
+#include <limits>
+
 #include "host/core/fields.h"
 #include "host/core/screen.h"
 #include "host/render/camera.h"
@@ -54,6 +56,18 @@ void ApplyWidgets(const SceneObject& InObject, WidgetView& InOutView) {
   ForEachEnabled<Widget>(InObject, [&](const Widget& InWidget) { InWidget.Affect(InOutView); });
 }
 
+Box ScreenBox() { return {Vec2(0), Screen::Get().Size}; }
+
+/// A world canvas is not cut at the screen's sides: it is drawn moved in from them instead.
+Box ClipOf(const Canvas& InCanvas) {
+  Box clip = ScreenBox();
+  if (InCanvas.Space == ECanvasSpace::World) {
+    clip.Min.x = std::numeric_limits<float>::lowest();
+    clip.Max.x = std::numeric_limits<float>::max();
+  }
+  return clip;
+}
+
 Node RootNode(const Canvas& InCanvas, const Projection& InProjection) {
   Node root{.View = {.Bounds = Rect::BoundsOf(&InCanvas.Object()),
                      .Origin = InProjection.Origin,
@@ -61,7 +75,7 @@ Node RootNode(const Canvas& InCanvas, const Projection& InProjection) {
                      .Up = {0, InProjection.Scale},
                      .RestScale = InProjection.Scale,
                      .bInWorld = InCanvas.Space == ECanvasSpace::World,
-                     .Clip = {Vec2(0), Screen::Get().Size}}};
+                     .Clip = ClipOf(InCanvas)}};
   ApplyWidgets(InCanvas.Object(), root.View);
   return root;
 }
@@ -141,7 +155,7 @@ void Canvas::Walk(WidgetVisitor& InVisitor) {
   const Node root = RootNode(*this, *projection);
   const Box box = root.View.ScreenBox();
   const Box reach = Box::Around(box.Center(), box.Size() + 2 * WorldOverhang * projection->Scale);
-  if (reach.Intersection(root.View.Clip).IsEmpty()) return;
+  if (reach.Intersection(ScreenBox()).IsEmpty()) return;
 
   ArrangeFrom(Object());
   WalkFrom(Object(), root, *projection, InVisitor);

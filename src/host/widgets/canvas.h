@@ -29,8 +29,9 @@ class WidgetVisitor {
 /// middle. It moves and scales its own object to fill the main camera's view, so each of its widgets has a place in the
 /// world. A widget that is moved off that plane is drawn where the camera sees it, at its ordinary size.
 ///
-/// A world canvas stays where its object is and always faces the camera. It is drawn over the scene and under every
-/// screen canvas, and takes no touches.
+/// A world canvas stays where its object is and always faces the camera. It is drawn over the scene, all but what is
+/// outlined or ordered over every particle, and under every screen canvas, and it takes no touches. While any of it is
+/// on the screen, it is drawn whole: moved in from a side that it would run over.
 class Canvas : public Behaviour {
  public:
   static constexpr Vec2 LeastScreenSize{1080, 1920};

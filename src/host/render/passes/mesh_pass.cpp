@@ -64,6 +64,7 @@ void MeshPass::Draw(const MeshQueue& InQueue, EMeshStage InStage, DrawStats& InS
     glDrawElementsInstanced(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_INT, nullptr, batch.Count);
     InStats.CountDraw(triangles * batch.Count);
   }
+  glDisable(GL_STENCIL_TEST);
 }
 
 void MeshPass::SetState(const MeshQueue::Batch& InBatch) const {
@@ -76,6 +77,11 @@ void MeshPass::SetState(const MeshQueue::Batch& InBatch) const {
   glDepthMask(!bBlended && !bOutline);
   glDepthFunc(bSilhouette ? GL_GREATER : GL_LEQUAL);
   Switch(GL_CULL_FACE, !key.bTwoSided);
+  Switch(GL_STENCIL_TEST, key.bOverCanvases);
+  if (key.bOverCanvases) {
+    glStencilFunc(GL_ALWAYS, OverCanvasesMark, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  }
   glFrontFace(key.bMirrored ? GL_CCW : GL_CW);
 
   if (key.Shading == EShading::Gradient) {

@@ -12,6 +12,9 @@ namespace host {
 /// Draws a queue's batches, instanced, and keeps the meshes in use on the graphics device.
 class MeshPass {
  public:
+  /// The stencil value where a mesh that stands over world canvases was drawn.
+  static constexpr GLint OverCanvasesMark = 1;
+
   MeshPass();
 
   /// Once a picture, before its stages are drawn.

@@ -26,8 +26,12 @@ void MeshQueue::Add(const Mesh& InMesh, const Material& InMaterial, const Mat4& 
   const bool bLit = InMaterial.Shading == EShading::Lit || InMaterial.bShaded;
   // Being unlit is told per copy, so lit and unlit copies can share a batch.
   const EShading shading = InMaterial.Shading == EShading::Unlit ? EShading::Lit : InMaterial.Shading;
-  Entry entry{{StageOf(InMaterial), InMaterial.Order, shading, InMesh.Revision(),
-               glm::determinant(glm::mat3(InMatrix)) < 0, InMaterial.bTwoSided},
+  // What is outlined and what is drawn over every effect stand over the labels in the world too, with their outlines
+  // and silhouettes.
+  const EMeshStage stage = StageOf(InMaterial);
+  const bool bOverCanvases = InOutline || stage == EMeshStage::Overlay;
+  Entry entry{{stage, InMaterial.Order, shading, InMesh.Revision(), glm::determinant(glm::mat3(InMatrix)) < 0,
+               InMaterial.bTwoSided, bOverCanvases},
               &InMesh,
               &InMaterial,
               {{rows[0], rows[1], rows[2]}, tint, InAddColor.WithAlpha(bLit ? 0 : 1).AsVector()}};

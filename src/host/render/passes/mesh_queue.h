@@ -38,6 +38,8 @@ class MeshQueue {
     std::uint64_t MeshRevision;
     bool bMirrored;
     bool bTwoSided;
+    /// Marks where it is drawn, so that world canvases stay under it.
+    bool bOverCanvases;
 
     auto operator<=>(const Key&) const = default;
   };

@@ -24,7 +24,7 @@ void RenderTarget::Resize(glm::ivec2 InSize) {
   Attach(GL_COLOR_ATTACHMENT0, FinishedColor, GL_RGBA8, 0, Size);
   glBindFramebuffer(GL_FRAMEBUFFER, Sampled);
   Attach(GL_COLOR_ATTACHMENT0, SampledColor, GL_RGBA8, Samples, Size);
-  Attach(GL_DEPTH_ATTACHMENT, SampledDepth, GL_DEPTH_COMPONENT24, Samples, Size);
+  Attach(GL_DEPTH_STENCIL_ATTACHMENT, SampledDepth, GL_DEPTH24_STENCIL8, Samples, Size);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("The graphics driver cannot draw a picture of {}x{}", Size.x, Size.y));
   }
@@ -36,8 +36,10 @@ void RenderTarget::BeginWorld(glm::ivec2 InSize, glm::vec3 InBackground) {
   glViewport(0, 0, Size.x, Size.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
   glClearColor(InBackground.r, InBackground.g, InBackground.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void RenderTarget::Resolve() {

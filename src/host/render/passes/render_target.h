@@ -7,7 +7,8 @@
 
 namespace host {
 
-/// Where a picture is made: the world in a multisampled buffer, then the widgets over its resolved copy.
+/// Where a picture is made: the world and the world canvases in a multisampled buffer, then the screen canvases over
+/// its resolved copy.
 class RenderTarget {
  public:
   /// Binds the multisampled buffer and clears it.
@@ -24,6 +25,7 @@ class RenderTarget {
 
   glm::ivec2 Size{0};
   gl::Renderbuffer SampledColor;
+  /// With a stencil, which marks where the world stands over world canvases.
   gl::Renderbuffer SampledDepth;
   gl::Renderbuffer FinishedColor;
   gl::Framebuffer Sampled;

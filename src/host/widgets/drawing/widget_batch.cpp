@@ -1,5 +1,6 @@
 #include "host/widgets/drawing/widget_batch.h"
 
+#include <algorithm>
 #include <array>
 
 namespace host {
@@ -37,6 +38,18 @@ void WidgetBatch::AddPolygon(std::span<const Corner> InCorners, const Box& InCli
     Vertices.push_back(Pen);
   }
   for (uint32_t i = 2; i < InCorners.size(); ++i) Indices.insert(Indices.end(), {first, first + i - 1, first + i});
+}
+
+void WidgetBatch::KeepWithinSides(std::size_t InFirstVertex, float InWidth) {
+  const std::span<Vertex> moved = std::span(Vertices).subspan(std::min(InFirstVertex, Vertices.size()));
+  if (moved.empty()) return;
+  const auto [leftmost, rightmost] =
+      std::ranges::minmax(moved, {}, [](const Vertex& InVertex) { return InVertex.Place.Pixel.x; });
+  const float left = leftmost.Place.Pixel.x;
+  const float right = rightmost.Place.Pixel.x;
+  if (right <= 0 || left >= InWidth || right - left > InWidth) return;
+  const float shift = std::max(0.f, -left) - std::max(0.f, right - InWidth);
+  for (Vertex& vertex : moved) vertex.Place.Pixel.x += shift;
 }
 
 void WidgetBatch::Cut(int InAxis, float InLimit, float InSide) {

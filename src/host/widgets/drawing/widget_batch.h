@@ -44,6 +44,9 @@ class WidgetBatch {
   void AddBox(const WidgetView& InView, const Box& InBox, const Box& InArea);
   /// A convex shape.
   void AddPolygon(std::span<const Corner> InCorners, const Box& InClip);
+  /// Moves the shapes from the given vertex on sideways, all together, until they lie between 0 and InWidth. Shapes
+  /// that lie wholly outside, or that are wider, stay where they are.
+  void KeepWithinSides(std::size_t InFirstVertex, float InWidth);
 
  private:
   /// Keeps the part of the shape on one side of an upright or level line.

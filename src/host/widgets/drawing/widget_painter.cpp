@@ -48,38 +48,55 @@ WidgetPainter::WidgetPainter() : Program(VertexShader, FragmentShader) {
   glBindVertexArray(0);
 }
 
-void WidgetPainter::Draw(DrawStats& InOutStats) {
+void WidgetPainter::Gather() {
   glActiveTexture(GL_TEXTURE0);
   Atlas& atlas = Batch.GetAtlas();
-  Gather();
+  GatherOnce();
   // A full atlas first drops what earlier pictures left in it, and grows only if this one alone is too much.
   for (int side = atlas.GetSide(); atlas.IsFull() && side <= LargestAtlas; side *= 2) {
     atlas.Clear(side);
-    Gather();
+    GatherOnce();
   }
-  const auto indexCount = static_cast<GLsizei>(Batch.GetIndices().size());
-  if (indexCount == 0) return;
+  glBindVertexArray(Layout);
+  gl::Upload(GL_ARRAY_BUFFER, Vertices, Batch.GetVertices());
+  gl::Upload(GL_ELEMENT_ARRAY_BUFFER, Indices, Batch.GetIndices());
+  glBindVertexArray(0);
+}
+
+void WidgetPainter::Draw(ECanvasSpace InSpace, DrawStats& InOutStats) {
+  const std::size_t first = InSpace == ECanvasSpace::World ? 0 : WorldIndexCount;
+  const std::size_t end = InSpace == ECanvasSpace::World ? WorldIndexCount : Batch.GetIndices().size();
+  if (first == end) return;
+  const auto indexCount = static_cast<GLsizei>(end - first);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   const Vec2 perPixel = 2.f / Vec2(Screen::Get().Size);
-  const float perTexel = 1.f / atlas.GetSide();
+  const float perTexel = 1.f / Batch.GetAtlas().GetSide();
   Program.Use();
   glUniform4f(Program.Uniform("uScale"), perPixel.x, perPixel.y, perTexel, perTexel);
-  atlas.Bind();
+  Batch.GetAtlas().Bind();
   glBindVertexArray(Layout);
-  gl::Upload(GL_ARRAY_BUFFER, Vertices, Batch.GetVertices());
-  gl::Upload(GL_ELEMENT_ARRAY_BUFFER, Indices, Batch.GetIndices());
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+  // With an index buffer bound, the last argument is an offset into it.
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(GLuint)));
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   InOutStats.CountDraw(indexCount / 3);
 }
 
-void WidgetPainter::Gather() {
+void WidgetPainter::GatherOnce() {
   Batch.Clear();
-  for (Canvas* canvas : Canvases::Get().All()) canvas->Walk(*this);
+  WorldIndexCount = 0;
+  // The world canvases are sorted before the screen's.
+  for (Canvas* canvas : Canvases::Get().All()) {
+    const std::size_t firstVertex = Batch.GetVertices().size();
+    canvas->Walk(*this);
+    if (canvas->Space != ECanvasSpace::World) continue;
+    // A label that shows at all shows whole, even beside the edge of the screen.
+    Batch.KeepWithinSides(firstVertex, static_cast<float>(Screen::Get().Size.x));
+    WorldIndexCount = Batch.GetIndices().size();
+  }
 }
 
 void WidgetPainter::Visit(SceneObject& InObject, const WidgetView& InView) {

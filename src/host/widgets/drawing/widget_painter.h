@@ -13,14 +13,19 @@ class WidgetPainter final : private WidgetVisitor {
   /// Throws std::runtime_error when the font is missing.
   WidgetPainter();
 
-  /// Into the bound framebuffer, whose viewport must be the screen. Depth testing and culling must be off.
-  void Draw(DrawStats& InOutStats);
+  /// Lays out and collects every canvas of the picture, before either kind is drawn.
+  void Gather();
+  /// The canvases of one space, into the bound framebuffer, whose viewport must be the screen. Depth testing and
+  /// culling must be off.
+  void Draw(ECanvasSpace InSpace, DrawStats& InOutStats);
 
  private:
   void Visit(SceneObject& InObject, const WidgetView& InView) override;
-  void Gather();
+  void GatherOnce();
 
   WidgetBatch Batch;
+  /// World canvases come first in the batch; this many of its indices are theirs.
+  std::size_t WorldIndexCount = 0;
   gl::Program Program;
   gl::VertexArray Layout;
   gl::Buffer Vertices;
