@@ -108,6 +108,22 @@ void ShowBoss(Tour& InTour, std::string_view InGround) {
   InTour.StopAfter(2 * Settle, fmt::format("boss_{}", boss->ID));
 }
 
+/// The health of each of the crowd, in its order; 0 for the dead.
+std::vector<float> HealthOfEach(const std::vector<host::Ref<EnemyUnit>>& InCrowd) {
+  std::vector<float> health;
+  for (const EnemyUnit* enemy : InCrowd) {
+    health.push_back(enemy && enemy->Alive ? enemy->Attributes->GetAttributeValue(Attribute::EType::HEALTH) : 0);
+  }
+  return health;
+}
+
+/// How many of the crowd have less health than before.
+int HurtSince(const std::vector<float>& InBefore, const std::vector<float>& InNow) {
+  int hurt = 0;
+  for (std::size_t i = 0; i < InNow.size(); ++i) hurt += InNow[i] < InBefore[i] ? 1 : 0;
+  return hurt;
+}
+
 /// Each weapon alone at its top level, a moment after it met a crowd that does not die, and so brings no level.
 void ShowWeapons(Tour& InTour) {
   constexpr int Crowd = 30;
@@ -121,11 +137,13 @@ void ShowWeapons(Tour& InTour) {
     const LoneWeapon armed(Run(), {weapon.UID, weapon.TopLevel});
     CircleSteering steering;
     steering.Play(InTour.Game, WarmUp);
-    // Then the next hit, and its effect in full.
+    // Then the next hit, and its effect in full. A mine's blast hurts whoever walks into it while it lasts, so its next
+    // hit may be one enemy that steps into a blast about to go; the mine is taken as it goes off, hurting several.
+    const int hurtAtOnce = weapon.UID == "AB_MINE" ? 3 : 1;
     for (int frame = 0; frame < LongestWaitFrames; ++frame) {
-      const double before = CrowdHealth(crowd);
+      const std::vector<float> before = HealthOfEach(crowd);
       steering.Play(InTour.Game, Session::FrameSeconds);
-      if (CrowdHealth(crowd) < before) break;
+      if (HurtSince(before, HealthOfEach(crowd)) >= hurtAtOnce) break;
     }
     steering.Play(InTour.Game, Bloom);
     InTour.Stop(fmt::format("weapon_{}", weapon.UID));
