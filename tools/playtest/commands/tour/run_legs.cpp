@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 
 #include "abilities/attributes/attribute_modifier.h"
@@ -10,6 +11,7 @@
 #include "combat/player/combat_player_controller.h"
 #include "combat/player/player_unit.h"
 #include "combat/run/combat_game_state_controller.h"
+#include "combat/visuals/unit_visual.h"
 #include "framework/core/extension_methods.h"
 #include "framework/inventory/item.h"
 #include "framework/pool/the_object_pool.h"
@@ -129,7 +131,11 @@ void CallShooters() {
 }
 
 int EnemyShotsInFlight() {
-  return TheObjectPool::CountInUse("BP_EnemyProjectile_1") + TheObjectPool::CountInUse("BP_EnemyProjectile_2");
+  int shots = 0;
+  for (const char* kind :
+       {"BP_EnemyProjectile_1", "BP_EnemyProjectile_2", "BP_EnemyProjectile_3", "BP_EnemyProjectile_4"})
+    shots += TheObjectPool::CountInUse(kind);
+  return shots;
 }
 
 }  // namespace
@@ -199,10 +205,31 @@ void TourFights(Tour& InTour) {
   FightUntil(InTour, bait, "enemy fire in the crowd", [&] { return crowded() && EnemyShotsInFlight() >= Shots; });
   InTour.Stop("fight_crowded");
 
-  FightUntil(InTour, bait, "the boss", [] {
-    const EnemyUnit* boss = Run().EnemiesController->BossUnit;
-    // Near enough that the whole of its bulk is in the picture, at the narrowest screen too.
-    return boss && glm::distance(boss->Position(), TheGameMode::Player()->Position()) < 3.f;
+  // Once the boss's warning is over, it is set back on the spawn circle on the side from which, near the hero, it
+  // will be seen whole below the bars and apart from the hero; and it is taken as soon as it is so seen.
+  constexpr float Warning = 2.4f, Near = 5.5f, Shared = 0.05f, Room = 40, Edge = 16;
+  FightUntil(InTour, bait, "the boss", [] { return Run().EnemiesController->BossUnit != nullptr; });
+  const auto fight = [&](std::string_view InWhat, float InSeconds, const std::function<bool()>& InCondition) {
+    InTour.Game.StepUntil(
+        InWhat,
+        [&] {
+          if (!TheGameMode::Run() || !Run().EnemiesController->BossUnit)
+            throw std::runtime_error("The boss was gone before it could be seen whole");
+          if (InCondition()) return true;
+          if (TheGameMode::Player()->Attributes->GetAttributeShare(Attribute::EType::HEALTH) < 0.6f) ChangeHealth(40);
+          bait.Act();
+          return false;
+        },
+        InSeconds);
+  };
+  float waited = 0;
+  fight("the boss's warning", 2 * Warning, [&] { return (waited += Session::FrameSeconds) >= Warning; });
+  EnemyUnit& boss = *Run().EnemiesController->BossUnit;
+  const std::optional<BossStand> stand = FindStand(boss, Room);
+  if (!stand) throw std::runtime_error("No way shows the whole of the boss");
+  SetDown(boss, FromHero(stand->Degrees, Run().EnemiesController->SpawnRadius));
+  fight("the boss in the thick of it", Bot::LongestRunSeconds, [&] {
+    return glm::distance(boss.Position(), TheGameMode::Player()->Position()) < Near && IsPortrait(boss, Edge, Shared);
   });
   InTour.Stop("fight_boss");
 }
