@@ -224,13 +224,13 @@ bool IsPortrait(const EnemyUnit& InBoss, float InMargin, float InShared) {
          SharedShare(InBoss.Visual->Object(), hero) <= InShared;
 }
 
-std::optional<BossStand> FindStand(EnemyUnit& InBoss, float InMargin) {
-  constexpr float Nearest = 2, Step = 0.25f, Farthest = 5.5f;
+std::optional<BossStand> FindStand(EnemyUnit& InBoss, float InMargin, float InFarthest, float InNearest) {
+  constexpr float Step = 0.25f;
   constexpr float Ways[] = {30, -30, 45, -45, 60, -60, 75, -75, 90, -90, 105, -105, 120, -120, 150, -150, 180};
   const host::Vec3 was = InBoss.Object().Position();
   std::optional<BossStand> stand;
   for (const float degrees : Ways) {
-    for (float distance = InBoss.Range > 0 ? InBoss.Range : Farthest; distance >= Nearest; distance -= Step) {
+    for (float distance = InFarthest; distance >= InNearest; distance -= Step) {
       SetDown(InBoss, FromHero(degrees, distance));
       if (IsPortrait(InBoss, InMargin, 0)) {
         stand = BossStand{degrees, distance};
@@ -261,7 +261,9 @@ void ShowBoss(Tour& InTour, std::string_view InGround) {
   InTour.Game.Advance(Warning);
   EnemyUnit& boss = *Run().EnemiesController->BossUnit;
   const std::string name = fmt::format("boss_{}", boss.ID);
-  const std::optional<BossStand> stand = FindStand(boss, Room);
+  // One that shoots stands where it is set down within its range.
+  constexpr float Nearest = 2, Farthest = 5.5f;
+  const std::optional<BossStand> stand = FindStand(boss, Room, boss.Range > 0 ? boss.Range : Farthest, Nearest);
   if (!stand) throw std::runtime_error("No place shows the whole of " + name);
   SetDown(boss, FromHero(stand->Degrees, stand->Distance));
   InTour.Game.StepUntil(

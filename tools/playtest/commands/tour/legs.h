@@ -46,6 +46,6 @@ struct BossStand {
   float Degrees = 0;
   float Distance = 0;
 };
-/// Where the boss, standing, is seen whole below the bars and apart from the hero: as near its front as may be, and
-/// as far as it would stand, or at most 5.5 units off. It stays where it was.
-std::optional<BossStand> FindStand(EnemyUnit& InBoss, float InMargin);
+/// Where the boss, InFarthest to InNearest units off, is seen whole below the bars and apart from the hero: as near
+/// its front as may be, and then as far as may be. It stays where it was.
+std::optional<BossStand> FindStand(EnemyUnit& InBoss, float InMargin, float InFarthest, float InNearest);

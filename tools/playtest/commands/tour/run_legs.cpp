@@ -205,17 +205,21 @@ void TourFights(Tour& InTour) {
   FightUntil(InTour, bait, "enemy fire in the crowd", [&] { return crowded() && EnemyShotsInFlight() >= Shots; });
   InTour.Stop("fight_crowded");
 
-  // Once the boss's warning is over, it is set back on the spawn circle on the side from which, near the hero, it
-  // will be seen whole below the bars and apart from the hero; and it is taken as soon as it is so seen.
-  constexpr float Warning = 2.4f, Near = 5.5f, Shared = 0.05f, Room = 40, Edge = 16;
+  // Once the boss's warning is over, it is set down again on the side from which it is seen whole below the bars
+  // and apart from the hero: one that shoots where it stands and fires, the bull on the spawn circle, from which it
+  // charges in. It is taken as soon as it is so seen.
+  constexpr float Warning = 2.4f, Near = 5.5f, Nearest = 2, Shared = 0.05f, Room = 40, Edge = 16;
   FightUntil(InTour, bait, "the boss", [] { return Run().EnemiesController->BossUnit != nullptr; });
+  int framesRunning = 0;
   const auto fight = [&](std::string_view InWhat, float InSeconds, const std::function<bool()>& InCondition) {
     InTour.Game.StepUntil(
         InWhat,
         [&] {
           if (!TheGameMode::Run() || !Run().EnemiesController->BossUnit)
             throw std::runtime_error("The boss was gone before it could be seen whole");
-          if (InCondition()) return true;
+          // A moment into play, and not behind a panel.
+          framesRunning = host::Clock::Get().TimeScale > 0 ? framesRunning + 1 : 0;
+          if (framesRunning > 10 && InCondition()) return true;
           if (TheGameMode::Player()->Attributes->GetAttributeShare(Attribute::EType::HEALTH) < 0.6f) ChangeHealth(40);
           bait.Act();
           return false;
@@ -223,13 +227,15 @@ void TourFights(Tour& InTour) {
         InSeconds);
   };
   float waited = 0;
-  fight("the boss's warning", 2 * Warning, [&] { return (waited += Session::FrameSeconds) >= Warning; });
+  fight("the boss's warning", Bot::LongestRunSeconds, [&] { return (waited += Session::FrameSeconds) >= Warning; });
   EnemyUnit& boss = *Run().EnemiesController->BossUnit;
-  const std::optional<BossStand> stand = FindStand(boss, Room);
+  const float farthest = boss.Range > 0 ? boss.Range : Near;
+  const std::optional<BossStand> stand = FindStand(boss, Room, farthest, Nearest);
   if (!stand) throw std::runtime_error("No way shows the whole of the boss");
-  SetDown(boss, FromHero(stand->Degrees, Run().EnemiesController->SpawnRadius));
+  SetDown(boss, FromHero(stand->Degrees, boss.Range > 0 ? stand->Distance : Run().EnemiesController->SpawnRadius));
   fight("the boss in the thick of it", Bot::LongestRunSeconds, [&] {
-    return glm::distance(boss.Position(), TheGameMode::Player()->Position()) < Near && IsPortrait(boss, Edge, Shared);
+    return glm::distance(boss.Position(), TheGameMode::Player()->Position()) <= farthest &&
+           IsPortrait(boss, Edge, Shared);
   });
   InTour.Stop("fight_boss");
 }
