@@ -207,11 +207,12 @@ void TourFights(Tour& InTour) {
 
   // Once the boss's warning is over, it is set down again on the side from which it is seen whole below the bars
   // and apart from the hero: one that shoots where it stands and fires, the bull on the spawn circle, from which it
-  // charges in. It is taken as soon as it is so seen.
-  constexpr float Warning = 2.4f, Near = 5.5f, Nearest = 2, Shared = 0.05f, Room = 40, Edge = 16;
+  // charges in. It is taken as soon as it is so seen while the horde's fire is on the way; after a few tries, without.
+  constexpr float Warning = 2.4f, Near = 5.5f, Nearest = 2, Shared = 0.05f, Room = 40, Edge = 16, Try = 4;
+  constexpr int Tries = 4, ShotsWithTheBoss = 2;
   FightUntil(InTour, bait, "the boss", [] { return Run().EnemiesController->BossUnit != nullptr; });
   int framesRunning = 0;
-  const auto fight = [&](std::string_view InWhat, float InSeconds, const std::function<bool()>& InCondition) {
+  const auto fight = [&](std::string_view InWhat, const std::function<bool()>& InCondition) {
     InTour.Game.StepUntil(
         InWhat,
         [&] {
@@ -224,18 +225,25 @@ void TourFights(Tour& InTour) {
           bait.Act();
           return false;
         },
-        InSeconds);
+        Bot::LongestRunSeconds);
   };
   float waited = 0;
-  fight("the boss's warning", Bot::LongestRunSeconds, [&] { return (waited += Session::FrameSeconds) >= Warning; });
+  fight("the boss's warning", [&] { return (waited += Session::FrameSeconds) >= Warning; });
   EnemyUnit& boss = *Run().EnemiesController->BossUnit;
   const float farthest = boss.Range > 0 ? boss.Range : Near;
-  const std::optional<BossStand> stand = FindStand(boss, Room, farthest, Nearest);
-  if (!stand) throw std::runtime_error("No way shows the whole of the boss");
-  SetDown(boss, FromHero(stand->Degrees, boss.Range > 0 ? stand->Distance : Run().EnemiesController->SpawnRadius));
-  fight("the boss in the thick of it", Bot::LongestRunSeconds, [&] {
-    return glm::distance(boss.Position(), TheGameMode::Player()->Position()) <= farthest &&
-           IsPortrait(boss, Edge, Shared);
-  });
+  bool bTaken = false;
+  for (int tries = 1; !bTaken; ++tries) {
+    const std::optional<BossStand> stand = FindStand(boss, Room, farthest, Nearest);
+    if (!stand) throw std::runtime_error("No way shows the whole of the boss");
+    SetDown(boss, FromHero(stand->Degrees, boss.Range > 0 ? stand->Distance : Run().EnemiesController->SpawnRadius));
+    waited = 0;
+    fight("the boss in the thick of it", [&] {
+      const float distance = glm::distance(boss.Position(), TheGameMode::Player()->Position());
+      bTaken = distance <= farthest && IsPortrait(boss, Edge, Shared) &&
+               (EnemyShotsInFlight() >= ShotsWithTheBoss || tries == Tries);
+      const bool bMissed = boss.Range > 0 ? (waited += Session::FrameSeconds) > Try : distance < Nearest;
+      return bTaken || (bMissed && tries < Tries);
+    });
+  }
   InTour.Stop("fight_boss");
 }
