@@ -230,14 +230,18 @@ std::optional<BossStand> FindStand(EnemyUnit& InBoss, float InMargin, float InFa
   const host::Vec3 was = InBoss.Object().Position();
   std::optional<BossStand> stand;
   for (const float degrees : Ways) {
+    std::optional<float> farthest, nearest;
     for (float distance = InFarthest; distance >= InNearest; distance -= Step) {
       SetDown(InBoss, FromHero(degrees, distance));
-      if (IsPortrait(InBoss, InMargin, 0)) {
-        stand = BossStand{degrees, distance};
-        break;
-      }
+      if (!IsPortrait(InBoss, InMargin, 0)) continue;
+      if (!farthest) farthest = distance;
+      nearest = distance;
     }
-    if (stand) break;
+    if (farthest) {
+      // Midway, neither crowding the hero nor at the edge.
+      stand = BossStand{degrees, Step * std::round((*farthest + *nearest) / 2 / Step)};
+      break;
+    }
   }
   SetDown(InBoss, was);
   return stand;

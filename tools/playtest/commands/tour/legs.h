@@ -47,5 +47,6 @@ struct BossStand {
   float Distance = 0;
 };
 /// Where the boss, InFarthest to InNearest units off, is seen whole below the bars and apart from the hero: as near
-/// its front as may be, and then as far as may be. It stays where it was.
+/// its front as may be, and midway along that way between the nearest and the farthest such places. It stays where
+/// it was.
 std::optional<BossStand> FindStand(EnemyUnit& InBoss, float InMargin, float InFarthest, float InNearest);

@@ -21,6 +21,7 @@
 #include "host/render/camera.h"
 #include "host/scene/scene_object.h"
 #include "host/widgets/button.h"
+#include "host/widgets/input/pointer_input.h"
 #include "playtest/commands/tour/legs.h"
 #include "playtest/commands/tour/tour.h"
 #include "playtest/driver/bot.h"
@@ -207,8 +208,10 @@ void TourFights(Tour& InTour) {
 
   // Once the boss's warning is over, it is set down again on the side from which it is seen whole below the bars
   // and apart from the hero: one that shoots where it stands and fires, the bull on the spawn circle, from which it
-  // charges in. It is taken as soon as it is so seen while the horde's fire is on the way; after a few tries, without.
-  constexpr float Warning = 2.4f, Near = 5.5f, Nearest = 2, Shared = 0.05f, Room = 40, Edge = 16, Try = 4;
+  // charges in. It is taken as soon as it is so seen there while the horde's fire is on the way; after a few tries,
+  // without.
+  constexpr float Warning = 2.4f, Near = 5.5f, Leeway = 0.5f, Nearest = 2, Shared = 0.05f, Room = 70, Edge = 16,
+                  Try = 4;
   constexpr int Tries = 4, ShotsWithTheBoss = 2;
   FightUntil(InTour, bait, "the boss", [] { return Run().EnemiesController->BossUnit != nullptr; });
   int framesRunning = 0;
@@ -239,11 +242,14 @@ void TourFights(Tour& InTour) {
     waited = 0;
     fight("the boss in the thick of it", [&] {
       const float distance = glm::distance(boss.Position(), TheGameMode::Player()->Position());
-      bTaken = distance <= farthest && IsPortrait(boss, Edge, Shared) &&
+      bTaken = distance <= stand->Distance + Leeway && IsPortrait(boss, Edge, Shared) &&
                (EnemyShotsInFlight() >= ShotsWithTheBoss || tries == Tries);
       const bool bMissed = boss.Range > 0 ? (waited += Session::FrameSeconds) > Try : distance < Nearest;
       return bTaken || (bMissed && tries < Tries);
     });
   }
+  // Seen as by a player who stands with the thumb lifted.
+  host::PointerInput::Get().CancelAll();
+  InTour.Game.Step();
   InTour.Stop("fight_boss");
 }
