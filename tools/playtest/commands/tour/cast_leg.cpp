@@ -253,25 +253,30 @@ bool IsBossShotInFlight() {
   return TheObjectPool::CountInUse("BP_EnemyProjectile_3") + TheObjectPool::CountInUse("BP_EnemyProjectile_4") > 0;
 }
 
-/// The boss and the ground that the profile's wins have brought. Once its warning is over, the boss is set down
-/// where the whole of it is seen below the bars and apart from the hero. It is taken while it is still so seen; one
-/// that shoots, once its shot is on the way.
+/// The boss and the ground that the profile's wins have brought. Once its warning is over, the boss is set down on
+/// the side from which it is seen whole below the bars and apart from the hero: one that shoots where it stands and
+/// fires, the bull on the spawn circle, from which it charges in. It is taken when it is so seen there; one that
+/// shoots, once its shot is on the way.
 void ShowBoss(Tour& InTour, std::string_view InGround) {
   // Room, in canvas units, for the boss's step or sway between its setting down and its picture.
-  constexpr float Warning = 2.4f, Room = 60, Edge = 16;
+  constexpr float Warning = 2.4f, Room = 60, Edge = 16, Nearest = 2, Farthest = 5.5f, Leeway = 0.5f;
   ReachEmptyRun(InTour);
   InTour.Stop(fmt::format("ground_{}", InGround));
   ReachBoss(InTour);
   InTour.Game.Advance(Warning);
   EnemyUnit& boss = *Run().EnemiesController->BossUnit;
   const std::string name = fmt::format("boss_{}", boss.ID);
-  // One that shoots stands where it is set down within its range.
-  constexpr float Nearest = 2, Farthest = 5.5f;
   const std::optional<BossStand> stand = FindStand(boss, Room, boss.Range > 0 ? boss.Range : Farthest, Nearest);
   if (!stand) throw std::runtime_error("No place shows the whole of " + name);
-  SetDown(boss, FromHero(stand->Degrees, stand->Distance));
+  SetDown(boss, FromHero(stand->Degrees, boss.Range > 0 ? stand->Distance : Run().EnemiesController->SpawnRadius));
   InTour.Game.StepUntil(
-      name, [&] { return IsPortrait(boss, Edge, 0) && (boss.Range <= 0 || IsBossShotInFlight()); }, 3);
+      name,
+      [&] {
+        const float distance = glm::distance(boss.Position(), TheGameMode::Player()->Position());
+        return distance <= stand->Distance + Leeway && IsPortrait(boss, Edge, 0) &&
+               (boss.Range <= 0 || IsBossShotInFlight());
+      },
+      3);
   InTour.Stop(name);
 }
 
