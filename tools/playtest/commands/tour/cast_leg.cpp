@@ -266,7 +266,8 @@ void ShowBoss(Tour& InTour, std::string_view InGround) {
   InTour.Game.Advance(Warning);
   EnemyUnit& boss = *Run().EnemiesController->BossUnit;
   const std::string name = fmt::format("boss_{}", boss.ID);
-  const std::optional<BossStand> stand = FindStand(boss, Room, boss.Range > 0 ? boss.Range : Farthest, Nearest);
+  const std::optional<BossStand> stand =
+      FindStand(boss, Room, boss.Range > 0 ? boss.Range - WithinRange : Farthest, Nearest);
   if (!stand) throw std::runtime_error("No place shows the whole of " + name);
   SetDown(boss, FromHero(stand->Degrees, boss.Range > 0 ? stand->Distance : Run().EnemiesController->SpawnRadius));
   InTour.Game.StepUntil(

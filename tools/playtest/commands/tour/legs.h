@@ -42,6 +42,9 @@ void SetDown(EnemyUnit& InBoss, const host::Vec3& InAt);
 /// hero.
 bool IsPortrait(const EnemyUnit& InBoss, float InMargin, float InShared);
 
+/// How far within its range a boss that shoots is set down, so that it stands there at once.
+inline constexpr float WithinRange = 0.25f;
+
 struct BossStand {
   float Degrees = 0;
   float Distance = 0;

@@ -233,7 +233,7 @@ void TourFights(Tour& InTour) {
   float waited = 0;
   fight("the boss's warning", [&] { return (waited += Session::FrameSeconds) >= Warning; });
   EnemyUnit& boss = *Run().EnemiesController->BossUnit;
-  const float farthest = boss.Range > 0 ? boss.Range : Near;
+  const float farthest = boss.Range > 0 ? boss.Range - WithinRange : Near;
   bool bTaken = false;
   for (int tries = 1; !bTaken; ++tries) {
     const std::optional<BossStand> stand = FindStand(boss, Room, farthest, Nearest);
