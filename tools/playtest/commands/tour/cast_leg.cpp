@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -11,20 +13,34 @@
 #include "combat/enemies/enemy_unit.h"
 #include "combat/pickups/combat_pickup_spawner.h"
 #include "combat/pickups/experience_pickups_controller.h"
+#include "combat/player/combat_player_controller.h"
 #include "combat/player/player_unit.h"
 #include "combat/run/combat_game_state_controller.h"
+#include "combat/run/combat_state_data.h"
 #include "combat/visuals/player_unit_visual.h"
+#include "framework/pool/the_object_pool.h"
+#include "host/core/clock.h"
+#include "host/core/screen.h"
+#include "host/render/camera.h"
+#include "host/render/mesh_renderer.h"
 #include "host/scene/scene_object.h"
+#include "host/widgets/button.h"
+#include "host/widgets/canvas.h"
+#include "host/widgets/input/pointer_input.h"
 #include "playtest/commands/siege.h"
 #include "playtest/commands/tour/legs.h"
 #include "playtest/commands/tour/tour.h"
 #include "playtest/driver/bot.h"
 #include "playtest/driver/hands.h"
+#include "shell/config/combat_config.h"
 #include "shell/config/configs.h"
 #include "shell/config/units_config.h"
 #include "shell/constants.h"
 #include "shell/profile/user_controller.h"
 #include "shell/the_game_mode.h"
+#include "ui/combat/abilities/ui_ability_selection_entry.h"
+#include "ui/combat/abilities/ui_ability_selection_panel.h"
+#include "ui/combat/ui_combat.h"
 
 namespace {
 
@@ -98,14 +114,171 @@ void ShowEnemies(Tour& InTour) {
   InTour.StopAfter(0.3f, "enemies_frozen");
 }
 
-/// The boss and the ground that the profile's wins have brought.
+/// A card of the offer that adds the least to what is on the field: a passive but luck, which brings a random
+/// ability, or else the gun, or else the first.
+const UIAbilitySelectionEntry* QuietestCard(const UIAbilitySelectionPanel& InOffer) {
+  const auto rank = [](const UIAbilitySelectionEntry* InCard) {
+    const AbilityUIDLevelpair& pair = InCard->MyPair;
+    const AbilityData* data = Configs::I().Abilities->GetAbilityData(pair.AbilityUID, pair.Level);
+    if (!InCard->Object().IsActiveInHierarchy()) return 3;
+    if (data && data->Type == AbilityData::EType::B && pair.AbilityUID != "AB_LUCK") return 0;
+    return pair.AbilityUID == "AB_GUN" ? 1 : 2;
+  };
+  const auto& cards = InOffer.Entries;
+  const auto best = std::ranges::min_element(cards, {}, rank);
+  return best == cards.end() || !(*best)->Object().IsActiveInHierarchy() ? nullptr : *best;
+}
+
+/// A run as it stands when its boss comes: at a level that its experience has brought, with the cards that were
+/// taken on the way, and with about the kills of a run that gets so far, which the counter shows at the next kill.
+/// Then the stage time is over, and the game brings the boss, its bar and its warning.
+void ReachBoss(Tour& InTour) {
+  constexpr int Level = 22;
+  constexpr std::uint32_t Kills = 3800;
+  constexpr int FramesBetweenLevels = 30;
+  constexpr float Near = 2;
+  const UIAbilitySelectionPanel& offer = *TheGameMode::CombatScreen()->AbilitySelect;
+  Bot others(Bot::EStyle::idle, 0);
+  Hands thumbs;
+  int framesRunning = 0;
+  InTour.Game.StepUntil(
+      "the level of a run at its boss",
+      [&] {
+        thumbs.LetGo();
+        if (offer.Object().IsActiveInHierarchy()) {
+          const bool bDealt = std::ranges::none_of(offer.Entries, [](const UIAbilitySelectionEntry* InCard) {
+            return InCard->BackOrFront->IsActiveInHierarchy();
+          });
+          if (const UIAbilitySelectionEntry* card = QuietestCard(offer); bDealt && card && !offer.SelectedEntry)
+            Hands::Tap(*card->MyButton);
+          return false;
+        }
+        const PlayerExperienceProgress& progress = Run().State->LevelProgress;
+        if (host::Clock::Get().TimeScale == 0) {
+          framesRunning = 0;
+          others.Act();
+          return false;
+        }
+        if (++framesRunning > FramesBetweenLevels) {
+          if (progress.CurrentLevel >= Level) return true;
+          Run().PlayerCtr->AddXP(progress.Max() - progress.CurrentXP);
+          framesRunning = 0;
+        }
+        return false;
+      },
+      200);
+  host::PointerInput::Get().CancelAll();
+
+  Run().State->KillsCount = Kills - 1;
+  if (EnemyUnit* last = Run().EnemiesController->SpawnEnemy(*Configs::I().Units->Get("E_SWARMER")))
+    last->Object().SetPosition(TheGameMode::Player()->Position() + host::Vec3(Near, 0, 0));
+  InTour.Game.StepUntil("a kill", [] { return Run().State->KillsCount == Kills; });
+
+  Run().State->ElapsedTime = Configs::I().Combat->StageTime;
+  InTour.Game.StepUntil("the boss", [] { return Run().EnemiesController->BossUnit != nullptr; });
+}
+
+}  // namespace
+
+float SharedShare(const host::SceneObject& InA, const host::SceneObject& InB) {
+  constexpr int Samples = 48;
+  const ScreenBox a = SeenBox(InA), b = SeenBox(InB);
+  if (a.Min.x >= b.Max.x || b.Min.x >= a.Max.x || a.Min.y >= b.Max.y || b.Min.y >= a.Max.y) return 0;
+  const host::Camera& camera = *host::Camera::Main();
+  const host::Vec2 screen = host::Screen::Get().Size;
+  const auto shows = [](const host::SceneObject& InModel, const host::Ray& InRay) {
+    return std::ranges::any_of(InModel.GetComponentsInChildren<host::MeshRenderer>(), [&](const host::MeshRenderer* r) {
+      return r->Mesh && !r->ShownMaterial().IsBlended() && r->Intersect(InRay).has_value();
+    });
+  };
+  int seen = 0, shared = 0;
+  for (int i = 0; i <= Samples; ++i) {
+    for (int j = 0; j <= Samples; ++j) {
+      const host::Ray ray = camera.ScreenToRay(glm::mix(a.Min, a.Max, host::Vec2(i, j) / float(Samples)) * screen);
+      if (!shows(InA, ray)) continue;
+      ++seen;
+      if (shows(InB, ray)) ++shared;
+    }
+  }
+  return seen > 0 ? static_cast<float>(shared) / static_cast<float>(seen) : 0;
+}
+
+host::Vec3 FromHero(float InDegrees, float InDistance) {
+  const float angle = glm::radians(InDegrees);
+  return TheGameMode::Player()->Position() + InDistance * host::Vec3(std::sin(angle), std::cos(angle), 0);
+}
+
+void SetDown(EnemyUnit& InBoss, const host::Vec3& InAt) {
+  const host::Vec3 hero = TheGameMode::Player()->Position();
+  const host::Vec2 toHero = host::Normalized(host::Vec2(hero - InAt));
+  InBoss.Object().SetPosition(InAt);
+  InBoss.Movement->LookAt = toHero;
+  InBoss.VisualParent->SetUp(host::OnGround(toHero));
+  const bool bInRange = InBoss.Range > 0 && glm::distance(host::Vec2(hero), host::Vec2(InAt)) <= InBoss.Range;
+  InBoss.Movement->SetMoveInput(bInRange ? host::Vec2(0) : toHero);
+}
+
+bool IsPortrait(const EnemyUnit& InBoss, float InMargin, float InShared) {
+  const host::SceneObject& hero = TheGameMode::Player()->Visual->Object();
+  return IsClearOfBars(SeenBox(InBoss.Visual->Object()), InMargin) &&
+         SharedShare(InBoss.Visual->Object(), hero) <= InShared;
+}
+
+std::optional<BossStand> FindStand(EnemyUnit& InBoss, float InMargin, float InFarthest, float InNearest) {
+  constexpr float Step = 0.25f;
+  constexpr float Ways[] = {30, -30, 45, -45, 60, -60, 75, -75, 90, -90, 105, -105, 120, -120, 150, -150, 180};
+  const host::Vec3 was = InBoss.Object().Position();
+  std::optional<BossStand> stand;
+  for (const float degrees : Ways) {
+    std::optional<float> farthest, nearest;
+    for (float distance = InFarthest; distance >= InNearest; distance -= Step) {
+      SetDown(InBoss, FromHero(degrees, distance));
+      if (!IsPortrait(InBoss, InMargin, 0)) continue;
+      if (!farthest) farthest = distance;
+      nearest = distance;
+    }
+    if (farthest) {
+      // Midway, neither crowding the hero nor at the edge.
+      stand = BossStand{degrees, Step * std::round((*farthest + *nearest) / 2 / Step)};
+      break;
+    }
+  }
+  SetDown(InBoss, was);
+  return stand;
+}
+
+namespace {
+
+bool IsBossShotInFlight() {
+  return TheObjectPool::CountInUse("BP_EnemyProjectile_3") + TheObjectPool::CountInUse("BP_EnemyProjectile_4") > 0;
+}
+
+/// The boss and the ground that the profile's wins have brought. Once its warning is over, the boss is set down on
+/// the side from which it is seen whole below the bars and apart from the hero: one that shoots where it stands and
+/// fires, the bull on the spawn circle, from which it charges in. It is taken when it is so seen there; one that
+/// shoots, once its shot is on the way.
 void ShowBoss(Tour& InTour, std::string_view InGround) {
+  // Room, in canvas units, for the boss's step or sway between its setting down and its picture.
+  constexpr float Warning = 2.4f, Room = 60, Edge = 16, Nearest = 2, Farthest = 5.5f, Leeway = 0.5f;
   ReachEmptyRun(InTour);
   InTour.Stop(fmt::format("ground_{}", InGround));
-  Unit* boss = Run().EnemiesController->SpawnBossPlease();
-  if (!boss) throw std::runtime_error("No boss came");
-  boss->Object().SetPosition(TheGameMode::Player()->Position() + host::Vec3(1, 7, 0));
-  InTour.StopAfter(2 * Settle, fmt::format("boss_{}", boss->ID));
+  ReachBoss(InTour);
+  InTour.Game.Advance(Warning);
+  EnemyUnit& boss = *Run().EnemiesController->BossUnit;
+  const std::string name = fmt::format("boss_{}", boss.ID);
+  const std::optional<BossStand> stand =
+      FindStand(boss, Room, boss.Range > 0 ? boss.Range - WithinRange : Farthest, Nearest);
+  if (!stand) throw std::runtime_error("No place shows the whole of " + name);
+  SetDown(boss, FromHero(stand->Degrees, boss.Range > 0 ? stand->Distance : Run().EnemiesController->SpawnRadius));
+  InTour.Game.StepUntil(
+      name,
+      [&] {
+        const float distance = glm::distance(boss.Position(), TheGameMode::Player()->Position());
+        return distance <= stand->Distance + Leeway && IsPortrait(boss, Edge, 0) &&
+               (boss.Range <= 0 || IsBossShotInFlight());
+      },
+      3);
+  InTour.Stop(name);
 }
 
 /// The health of each of the crowd, in its order; 0 for the dead.
@@ -152,6 +325,31 @@ void ShowWeapons(Tour& InTour) {
 }
 
 }  // namespace
+
+ScreenBox SeenBox(const host::SceneObject& InModel) {
+  const host::Camera& camera = *host::Camera::Main();
+  ScreenBox box;
+  for (const host::MeshRenderer* renderer : InModel.GetComponentsInChildren<host::MeshRenderer>()) {
+    if (!renderer->Mesh || renderer->ShownMaterial().IsBlended() || !renderer->IsEnabled()) continue;
+    const host::Bounds bounds = renderer->Mesh->GetBounds().Transformed(renderer->Object().WorldMatrix());
+    for (int corner = 0; corner < 8; ++corner) {
+      const host::Vec3 point((corner & 1 ? bounds.Max : bounds.Min).x, (corner & 2 ? bounds.Max : bounds.Min).y,
+                             (corner & 4 ? bounds.Max : bounds.Min).z);
+      const host::Vec2 seen(camera.WorldToViewport(point));
+      box = {glm::min(box.Min, seen), glm::max(box.Max, seen)};
+    }
+  }
+  return box;
+}
+
+bool IsClearOfBars(const ScreenBox& InBox, float InMargin) {
+  // In canvas units: the level, the stage or boss bar, the abilities and the counters; and the banner.
+  constexpr float Bars = 350, Banner = 100;
+  const host::Vec2 canvas = host::Canvas::ScreenSize();
+  const host::Vec2 margin = host::Vec2(InMargin) / canvas;
+  return InBox.Min.x >= margin.x && InBox.Max.x <= 1 - margin.x && InBox.Min.y >= Banner / canvas.y + margin.y &&
+         InBox.Max.y <= 1 - Bars / canvas.y - margin.y;
+}
 
 host::Vec3 AroundHero(float InSlot, std::size_t InCount, float InRadius, float InTallness) {
   const float angle = glm::radians(360.f * (InSlot + 0.5f) / static_cast<float>(InCount));

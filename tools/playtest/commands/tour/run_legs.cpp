@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 
 #include "abilities/attributes/attribute_modifier.h"
@@ -10,6 +11,7 @@
 #include "combat/player/combat_player_controller.h"
 #include "combat/player/player_unit.h"
 #include "combat/run/combat_game_state_controller.h"
+#include "combat/visuals/unit_visual.h"
 #include "framework/core/extension_methods.h"
 #include "framework/inventory/item.h"
 #include "framework/pool/the_object_pool.h"
@@ -19,6 +21,7 @@
 #include "host/render/camera.h"
 #include "host/scene/scene_object.h"
 #include "host/widgets/button.h"
+#include "host/widgets/input/pointer_input.h"
 #include "playtest/commands/tour/legs.h"
 #include "playtest/commands/tour/tour.h"
 #include "playtest/driver/bot.h"
@@ -129,7 +132,11 @@ void CallShooters() {
 }
 
 int EnemyShotsInFlight() {
-  return TheObjectPool::CountInUse("BP_EnemyProjectile_1") + TheObjectPool::CountInUse("BP_EnemyProjectile_2");
+  int shots = 0;
+  for (const char* kind :
+       {"BP_EnemyProjectile_1", "BP_EnemyProjectile_2", "BP_EnemyProjectile_3", "BP_EnemyProjectile_4"})
+    shots += TheObjectPool::CountInUse(kind);
+  return shots;
 }
 
 }  // namespace
@@ -199,10 +206,50 @@ void TourFights(Tour& InTour) {
   FightUntil(InTour, bait, "enemy fire in the crowd", [&] { return crowded() && EnemyShotsInFlight() >= Shots; });
   InTour.Stop("fight_crowded");
 
-  FightUntil(InTour, bait, "the boss", [] {
-    const EnemyUnit* boss = Run().EnemiesController->BossUnit;
-    // Near enough that the whole of its bulk is in the picture, at the narrowest screen too.
-    return boss && glm::distance(boss->Position(), TheGameMode::Player()->Position()) < 3.f;
-  });
+  // Once the boss's warning is over, it is set down again on the side from which it is seen whole below the bars
+  // and apart from the hero: one that shoots where it stands and fires, the bull on the spawn circle, from which it
+  // charges in. It is taken as soon as it is so seen there while the horde's fire is on the way; after a few tries,
+  // without.
+  constexpr float Warning = 2.4f, Near = 5.5f, Leeway = 0.5f, Nearest = 2, Shared = 0.05f, Room = 70, Edge = 16,
+                  Try = 4;
+  constexpr int Tries = 4, ShotsWithTheBoss = 2;
+  FightUntil(InTour, bait, "the boss", [] { return Run().EnemiesController->BossUnit != nullptr; });
+  int framesRunning = 0;
+  const auto fight = [&](std::string_view InWhat, const std::function<bool()>& InCondition) {
+    InTour.Game.StepUntil(
+        InWhat,
+        [&] {
+          if (!TheGameMode::Run() || !Run().EnemiesController->BossUnit)
+            throw std::runtime_error("The boss was gone before it could be seen whole");
+          // A moment into play, and not behind a panel.
+          framesRunning = host::Clock::Get().TimeScale > 0 ? framesRunning + 1 : 0;
+          if (framesRunning > 10 && InCondition()) return true;
+          if (TheGameMode::Player()->Attributes->GetAttributeShare(Attribute::EType::HEALTH) < 0.6f) ChangeHealth(40);
+          bait.Act();
+          return false;
+        },
+        Bot::LongestRunSeconds);
+  };
+  float waited = 0;
+  fight("the boss's warning", [&] { return (waited += Session::FrameSeconds) >= Warning; });
+  EnemyUnit& boss = *Run().EnemiesController->BossUnit;
+  const float farthest = boss.Range > 0 ? boss.Range - WithinRange : Near;
+  bool bTaken = false;
+  for (int tries = 1; !bTaken; ++tries) {
+    const std::optional<BossStand> stand = FindStand(boss, Room, farthest, Nearest);
+    if (!stand) throw std::runtime_error("No way shows the whole of the boss");
+    SetDown(boss, FromHero(stand->Degrees, boss.Range > 0 ? stand->Distance : Run().EnemiesController->SpawnRadius));
+    waited = 0;
+    fight("the boss in the thick of it", [&] {
+      const float distance = glm::distance(boss.Position(), TheGameMode::Player()->Position());
+      bTaken = distance <= stand->Distance + Leeway && IsPortrait(boss, Edge, Shared) &&
+               (EnemyShotsInFlight() >= ShotsWithTheBoss || tries == Tries);
+      const bool bMissed = boss.Range > 0 ? (waited += Session::FrameSeconds) > Try : distance < Nearest;
+      return bTaken || (bMissed && tries < Tries);
+    });
+  }
+  // Seen as by a player who stands with the thumb lifted.
+  host::PointerInput::Get().CancelAll();
+  InTour.Game.Step();
   InTour.Stop("fight_boss");
 }
