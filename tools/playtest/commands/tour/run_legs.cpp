@@ -106,9 +106,11 @@ bool IsInView(const Unit* InUnit) {
 void FightUntil(Tour& InTour, Bot& InBot, std::string_view InWhat, const std::function<bool()>& InCondition) {
   int framesRunning = 0;
   const auto play = [&] {
+    if (!TheGameMode::Run()) throw std::runtime_error(fmt::format("The run ended before {}", InWhat));
     framesRunning = host::Clock::Get().TimeScale > 0 ? framesRunning + 1 : 0;
     if (framesRunning > 90 && InCondition()) return true;
-    if (TheGameMode::Player()->Attributes->GetAttributeShare(Attribute::EType::HEALTH) < 0.6f) ChangeHealth(40);
+    // Mended whole, since a small mend may not outlast a crowd at a late level.
+    if (TheGameMode::Player()->Attributes->GetAttributeShare(Attribute::EType::HEALTH) < 0.6f) ChangeHealth(1e9f);
     InBot.Act();
     return false;
   };
@@ -203,7 +205,10 @@ void TourFights(Tour& InTour) {
   CallShooters();
   Bot bait(Bot::EStyle::idle, 0);
   constexpr int Shots = 4;
-  FightUntil(InTour, bait, "enemy fire in the crowd", [&] { return crowded() && EnemyShotsInFlight() >= Shots; });
+  // A horde that never grows so thick is taken as it stands when its boss comes.
+  FightUntil(InTour, bait, "enemy fire in the crowd", [&] {
+    return (crowded() && EnemyShotsInFlight() >= Shots) || Run().EnemiesController->BossUnit != nullptr;
+  });
   InTour.Stop("fight_crowded");
 
   // Once the boss's warning is over, it is set down again on the side from which it is seen whole below the bars
@@ -224,7 +229,9 @@ void TourFights(Tour& InTour) {
           // A moment into play, and not behind a panel.
           framesRunning = host::Clock::Get().TimeScale > 0 ? framesRunning + 1 : 0;
           if (framesRunning > 10 && InCondition()) return true;
-          if (TheGameMode::Player()->Attributes->GetAttributeShare(Attribute::EType::HEALTH) < 0.6f) ChangeHealth(40);
+          if (!TheGameMode::Run()) throw std::runtime_error(fmt::format("The run ended before {}", InWhat));
+          // Mended whole, since a small mend may not outlast a crowd at a late level.
+          if (TheGameMode::Player()->Attributes->GetAttributeShare(Attribute::EType::HEALTH) < 0.6f) ChangeHealth(1e9f);
           bait.Act();
           return false;
         },
