@@ -160,6 +160,7 @@ TEST_F(DrawingTest, AWorldCanvasCoversTheSceneButNotWhatIsOutlinedNorWhatIsOrder
   SceneObject& hero =
       Spawn(R"({"components": {"Outline": {"Color": "#FFFF00", "Width": 54}, "ShowThrough": {"Color": "#FF00FF"}}})");
   Box({-3, 0, -1}, 2, "#0000FF").Object().SetParent(&hero, EKeep::World);
+  Box({1.5f, 0, -1}, 1, "#FF000060", R"({"Shading": "Transparent"})").Object().SetParent(&hero, EKeep::World);
   Box({-3, -1, -3}, 1, "#FF0000");
   Box({5, 0, -1}, 2, "#00FFFF", R"({"Shading": "Unlit", "Order": 1})");
   Spawn(R"({"position": [0, 0, -8], "scale": 0.01,
@@ -171,6 +172,7 @@ TEST_F(DrawingTest, AWorldCanvasCoversTheSceneButNotWhatIsOutlinedNorWhatIsOrder
   EXPECT_THAT(ColorAt(-3, 0.5f), Shows(Blue)) << "under the outlined mesh";
   EXPECT_THAT(ColorAt(-3, 1.2f), Shows(Int3(255, 255, 0))) << "and its outline";
   EXPECT_THAT(ColorAt(-3, -1), Shows(Int3(255, 0, 255))) << "and its silhouette";
+  EXPECT_THAT(ColorAt(1.5f, 0), Shows(White)) << "but over a see-through mesh below the outline";
   EXPECT_THAT(ColorAt(5, 0), Shows(Int3(0, 255, 255))) << "under enemy fire";
 }
 

@@ -27,9 +27,9 @@ void MeshQueue::Add(const Mesh& InMesh, const Material& InMaterial, const Mat4& 
   // Being unlit is told per copy, so lit and unlit copies can share a batch.
   const EShading shading = InMaterial.Shading == EShading::Unlit ? EShading::Lit : InMaterial.Shading;
   // What is outlined and what is drawn over every effect stand over the labels in the world too, with their outlines
-  // and silhouettes.
+  // and silhouettes. A see-through light below an outline is not outlined, and would hide them where it is clear.
   const EMeshStage stage = StageOf(InMaterial);
-  const bool bOverCanvases = InOutline || stage == EMeshStage::Overlay;
+  const bool bOverCanvases = (InOutline && shading == EShading::Lit) || stage == EMeshStage::Overlay;
   Entry entry{{stage, InMaterial.Order, shading, InMesh.Revision(), glm::determinant(glm::mat3(InMatrix)) < 0,
                InMaterial.bTwoSided, bOverCanvases},
               &InMesh,

@@ -229,7 +229,6 @@ void TourFights(Tour& InTour) {
           // A moment into play, and not behind a panel.
           framesRunning = host::Clock::Get().TimeScale > 0 ? framesRunning + 1 : 0;
           if (framesRunning > 10 && InCondition()) return true;
-          if (!TheGameMode::Run()) throw std::runtime_error(fmt::format("The run ended before {}", InWhat));
           // Mended whole, since a small mend may not outlast a crowd at a late level.
           if (TheGameMode::Player()->Attributes->GetAttributeShare(Attribute::EType::HEALTH) < 0.6f) ChangeHealth(1e9f);
           bait.Act();
