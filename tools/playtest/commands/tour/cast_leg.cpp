@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "combat/player/player_unit.h"
 #include "combat/run/combat_game_state_controller.h"
 #include "combat/run/combat_state_data.h"
+#include "combat/units/unit.h"
 #include "combat/visuals/player_unit_visual.h"
 #include "framework/pool/the_object_pool.h"
 #include "host/core/clock.h"
@@ -218,10 +220,41 @@ void SetDown(EnemyUnit& InBoss, const host::Vec3& InAt) {
   InBoss.Movement->SetMoveInput(bInRange ? host::Vec2(0) : toHero);
 }
 
-bool IsPortrait(const EnemyUnit& InBoss, float InMargin, float InShared) {
+namespace {
+
+/// How far from InUnit's middle its marks on the ground reach, the named children of InModel.
+float GroundReach(const Unit& InUnit, host::SceneObject& InModel, std::initializer_list<std::string_view> InMarks) {
+  const host::Vec2 middle(InUnit.Position());
+  float reach = 0;
+  for (const std::string_view name : InMarks) {
+    const host::SceneObject* mark = InModel.Find(name);
+    if (!mark || !mark->IsActiveInHierarchy()) continue;
+    for (const host::MeshRenderer* renderer : mark->GetComponentsInChildren<host::MeshRenderer>()) {
+      if (!renderer->Mesh || !renderer->IsEnabled()) continue;
+      // A ring that turns has a wider box than itself, so its reach is taken round its middle.
+      const host::Bounds& bounds = renderer->Mesh->GetBounds();
+      const host::Mat4& world = renderer->Object().WorldMatrix();
+      const host::Vec2 center(world * host::Vec4((bounds.Min + bounds.Max) / 2.f, 1));
+      const float radius = std::max(bounds.Max.x - bounds.Min.x, bounds.Max.y - bounds.Min.y) / 2;
+      reach = std::max(reach, glm::distance(center, middle) + radius * glm::length(host::Vec3(world[0])));
+    }
+  }
+  return reach;
+}
+
+}  // namespace
+
+float GroundBetween(EnemyUnit& InBoss) {
+  PlayerUnit& hero = *TheGameMode::Player();
+  const float distance = glm::distance(host::Vec2(InBoss.Position()), host::Vec2(hero.Position()));
+  return distance - GroundReach(InBoss, InBoss.Visual->Object(), {"Ring", "Marks"}) -
+         GroundReach(hero, hero.Object(), {"Marker"});
+}
+
+bool IsPortrait(EnemyUnit& InBoss, float InMargin, float InShared) {
   const host::SceneObject& hero = TheGameMode::Player()->Visual->Object();
   return IsClearOfBars(SeenBox(InBoss.Visual->Object()), InMargin) &&
-         SharedShare(InBoss.Visual->Object(), hero) <= InShared;
+         SharedShare(InBoss.Visual->Object(), hero) <= InShared && GroundBetween(InBoss) >= StripBetween;
 }
 
 std::optional<BossStand> FindStand(EnemyUnit& InBoss, float InMargin, float InFarthest, float InNearest) {
@@ -239,7 +272,7 @@ std::optional<BossStand> FindStand(EnemyUnit& InBoss, float InMargin, float InFa
     }
     if (farthest) {
       // Midway, neither crowding the hero nor at the edge.
-      stand = BossStand{degrees, Step * std::round((*farthest + *nearest) / 2 / Step)};
+      stand = BossStand{degrees, (*farthest + *nearest) / 2};
       break;
     }
   }
@@ -259,7 +292,7 @@ bool IsBossShotInFlight() {
 /// shoots, once its shot is on the way.
 void ShowBoss(Tour& InTour, std::string_view InGround) {
   // Room, in canvas units, for the boss's step or sway between its setting down and its picture.
-  constexpr float Warning = 2.4f, Room = 60, Edge = 16, Nearest = 2, Farthest = 5.5f, Leeway = 0.5f;
+  constexpr float Warning = 2.4f, Room = 60, Edge = 16, Nearest = 2, Farthest = 5.5f, Leeway = 0.5f, Sway = 0.01f;
   ReachEmptyRun(InTour);
   InTour.Stop(fmt::format("ground_{}", InGround));
   ReachBoss(InTour);
@@ -274,10 +307,10 @@ void ShowBoss(Tour& InTour, std::string_view InGround) {
       name,
       [&] {
         const float distance = glm::distance(boss.Position(), TheGameMode::Player()->Position());
-        return distance <= stand->Distance + Leeway && IsPortrait(boss, Edge, 0) &&
+        return distance <= stand->Distance + Leeway && IsPortrait(boss, Edge, Sway) &&
                (boss.Range <= 0 || IsBossShotInFlight());
       },
-      3);
+      5);
   InTour.Stop(name);
 }
 

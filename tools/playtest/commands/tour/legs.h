@@ -38,12 +38,16 @@ float SharedShare(const host::SceneObject& InA, const host::SceneObject& InB);
 host::Vec3 FromHero(float InDegrees, float InDistance);
 /// Sets the boss down at InAt, steered and turned as the game's next tick would have it.
 void SetDown(EnemyUnit& InBoss, const host::Vec3& InAt);
-/// Whole below the bars by InMargin canvas units, and sharing no more than InShared of what is seen of it with the
-/// hero.
-bool IsPortrait(const EnemyUnit& InBoss, float InMargin, float InShared);
+/// The ground, in units, between the rings that mark the boss and the hero on it.
+float GroundBetween(EnemyUnit& InBoss);
+/// The least of it in a picture of the boss.
+inline constexpr float StripBetween = 0.3f;
+/// Whole below the bars by InMargin canvas units, sharing no more than InShared of what is seen of it with the hero,
+/// and with a strip of ground between their rings.
+bool IsPortrait(EnemyUnit& InBoss, float InMargin, float InShared);
 
 /// How far within its range a boss that shoots is set down, so that it stands there at once.
-inline constexpr float WithinRange = 0.25f;
+inline constexpr float WithinRange = 0.08f;
 
 struct BossStand {
   float Degrees = 0;
