@@ -303,14 +303,20 @@ void ShowBoss(Tour& InTour, std::string_view InGround) {
       FindStand(boss, Room, boss.Range > 0 ? boss.Range - WithinRange : Farthest, Nearest);
   if (!stand) throw std::runtime_error("No place shows the whole of " + name);
   SetDown(boss, FromHero(stand->Degrees, boss.Range > 0 ? stand->Distance : Run().EnemiesController->SpawnRadius));
+  // A shot on the way is waited for a while, and then the boss is taken as it stands, so that no seed's timing can
+  // leave the tour without its picture.
+  constexpr float WaitForShot = 5, WaitForPlace = 3;
+  float waited = 0;
   InTour.Game.StepUntil(
       name,
       [&] {
+        waited += Session::FrameSeconds;
         const float distance = glm::distance(boss.Position(), TheGameMode::Player()->Position());
-        return distance <= stand->Distance + Leeway && IsPortrait(boss, Edge, Sway) &&
-               (boss.Range <= 0 || IsBossShotInFlight());
+        const bool bPlaced = distance <= stand->Distance + Leeway && IsPortrait(boss, Edge, Sway);
+        const bool bShot = boss.Range <= 0 || IsBossShotInFlight();
+        return (bPlaced && (bShot || waited > WaitForShot)) || waited > WaitForShot + WaitForPlace;
       },
-      5);
+      WaitForShot + WaitForPlace + 1);
   InTour.Stop(name);
 }
 
