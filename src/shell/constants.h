@@ -44,6 +44,8 @@ namespace Constants::PoolObjects {
 inline constexpr char EnemyUnit[] = "EnemyUnit";
 inline constexpr char XPPickup[] = "Pickup_XP";
 inline constexpr char UIUnitHPChangeIndication[] = "UIUnitHPChangeIndication";
+/// Followed by a ranged enemy's PROJECTILE attribute, in decimal.
+inline constexpr char EnemyProjectilePrefix[] = "BP_EnemyProjectile_";
 }  // namespace Constants::PoolObjects
 
 namespace Constants::PoolObjects::VFX {

@@ -4,6 +4,7 @@
 #include "combat/visuals/unit_visual.h"
 #include "framework/pool/the_object_pool.h"
 #include "host/core/text.h"
+#include "shell/constants.h"
 #include "shell/quax_statics.h"
 #include "shell/the_game_mode.h"
 #include "weapons/combat_bp_base.h"
@@ -16,7 +17,7 @@ constexpr float WindUpSeconds = 0.25f;
 }  // namespace
 
 void EnemyRangeAttack::BeginPlay(Unit& InUnit, float InFirerate, float InProjectileID) {
-  ProjectileID = "BP_EnemyProjectile_" + host::FormatFloat(InProjectileID);
+  ProjectileID = Constants::PoolObjects::EnemyProjectilePrefix + host::FormatFloat(InProjectileID);
   MyUnit = &InUnit;
   Cooldown = QUAXStatics::CooldownFromFirerate(InFirerate);
   RemainedCooldown = 0;

@@ -86,7 +86,7 @@ void CheckUnits(const UnitsConfig& InTable) {
     for (const std::string& id : unit.ForbiddenAbilities) References::AbilityID(id, where);
     const auto shot = std::ranges::find(unit.Attributes, Attribute::EType::PROJECTILE, &Attribute::UID);
     if (shot != unit.Attributes.end())
-      References::PoolTag("BP_EnemyProjectile_" + host::FormatFloat(shot->CurrentValue), where);
+      References::PoolTag(Constants::PoolObjects::EnemyProjectilePrefix + host::FormatFloat(shot->CurrentValue), where);
   }
 }
 

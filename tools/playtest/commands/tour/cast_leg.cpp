@@ -282,10 +282,6 @@ std::optional<BossStand> FindStand(EnemyUnit& InBoss, float InMargin, float InFa
 
 namespace {
 
-bool IsBossShotInFlight() {
-  return TheObjectPool::CountInUse("BP_EnemyProjectile_3") + TheObjectPool::CountInUse("BP_EnemyProjectile_4") > 0;
-}
-
 /// The boss and the ground that the profile's wins have brought. Once its warning is over, the boss is set down on
 /// the side from which it is seen whole below the bars and apart from the hero: one that shoots where it stands and
 /// fires, the bull on the spawn circle, from which it charges in. It is taken when it is so seen there; one that
@@ -313,7 +309,8 @@ void ShowBoss(Tour& InTour, std::string_view InGround) {
         waited += Session::FrameSeconds;
         const float distance = glm::distance(boss.Position(), TheGameMode::Player()->Position());
         const bool bPlaced = distance <= stand->Distance + Leeway && IsPortrait(boss, Edge, Sway);
-        const bool bShot = boss.Range <= 0 || IsBossShotInFlight();
+        const bool bShot =
+            boss.Range <= 0 || EnemyShotsInFlight(boss.Attributes->GetAttributeValue(Attribute::EType::PROJECTILE)) > 0;
         return (bPlaced && (bShot || waited > WaitForShot)) || waited > WaitForShot + WaitForPlace;
       },
       WaitForShot + WaitForPlace + 1);

@@ -46,6 +46,9 @@ inline constexpr float StripBetween = 0.3f;
 /// and with a strip of ground between their rings.
 bool IsPortrait(EnemyUnit& InBoss, float InMargin, float InShared);
 
+/// Enemy shots on the way: of every kind that the unit table names, or of InKind alone.
+int EnemyShotsInFlight(std::optional<float> InKind = std::nullopt);
+
 /// How far within its range a boss that shoots is set down, so that it stands there at once.
 inline constexpr float WithinRange = 0.08f;
 

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
+#include "abilities/attributes/attribute.h"
 #include "abilities/attributes/attribute_modifier.h"
 #include "abilities/attributes/attribute_set.h"
 #include "abilities/combat_ability_system.h"
@@ -11,6 +14,7 @@
 #include "combat/player/combat_player_controller.h"
 #include "combat/player/player_unit.h"
 #include "combat/run/combat_game_state_controller.h"
+#include "combat/units/unit_data.h"
 #include "combat/visuals/unit_visual.h"
 #include "framework/core/extension_methods.h"
 #include "framework/inventory/item.h"
@@ -18,6 +22,7 @@
 #include "framework/rate_us/ui_rate_us.h"
 #include "framework/ui/ui_show_hide_element.h"
 #include "host/core/clock.h"
+#include "host/core/text.h"
 #include "host/render/camera.h"
 #include "host/scene/scene_object.h"
 #include "host/widgets/button.h"
@@ -133,15 +138,23 @@ void CallShooters() {
   }
 }
 
-int EnemyShotsInFlight() {
+}  // namespace
+
+int EnemyShotsInFlight(std::optional<float> InKind) {
+  std::set<float> kinds;
+  if (InKind) {
+    kinds.insert(*InKind);
+  } else {
+    for (const UnitData& unit : Configs::I().Units->Data) {
+      const auto shot = std::ranges::find(unit.Attributes, Attribute::EType::PROJECTILE, &Attribute::UID);
+      if (shot != unit.Attributes.end()) kinds.insert(shot->CurrentValue);
+    }
+  }
   int shots = 0;
-  for (const char* kind :
-       {"BP_EnemyProjectile_1", "BP_EnemyProjectile_2", "BP_EnemyProjectile_3", "BP_EnemyProjectile_4"})
-    shots += TheObjectPool::CountInUse(kind);
+  for (const float kind : kinds)
+    shots += TheObjectPool::CountInUse(Constants::PoolObjects::EnemyProjectilePrefix + host::FormatFloat(kind));
   return shots;
 }
-
-}  // namespace
 
 void TourRunPanels(Tour& InTour) {
   Session& game = InTour.Game;
