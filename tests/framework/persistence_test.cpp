@@ -132,7 +132,10 @@ TEST_F(Saving, WithNoReadableCopyAnywhereTheDefaultComesBackAndTheDamageStays) {
   Restart();
   EXPECT_EQ(Store().GetString("Count_cr.unreadable-1"), "?");
   EXPECT_EQ(Persistence::GetEncrypted("Count", 9), 6);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no backup holds a copy that can be read")));
+  // The damaged copy moves down the backups with the others, and is said at each opening until it has gone.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Count_cr\" in backup 1 cannot be read: it is not Base64"),
+                                        HasSubstr("no backup holds a copy that can be read"),
+                                        HasSubstr("\"Count_cr\" in backup 2 cannot be read")));
 }
 
 TEST_F(Saving, WithTheCipherKeyLostEverywhereItsValuesAreKeptAndCountAsNeverSaved) {
@@ -146,7 +149,8 @@ TEST_F(Saving, WithTheCipherKeyLostEverywhereItsValuesAreKeptAndCountAsNeverSave
   EXPECT_EQ(Persistence::GetEncrypted("ToggleSFX", -1), -1);
   EXPECT_EQ(Persistence::GetEncrypted("Count", -1), -1);
   EXPECT_EQ(Store().GetString("ToggleSFX_cr.unreadable-1"), toggle);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"KJ000XRMI\", was lost, and no backup holds it")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"KJ000XRMI\", was lost, and no backup holds it"),
+                                        HasSubstr("Backup 1 has no cipher key")));
 }
 
 TEST_F(Saving, AVisitTooSoonToCountStillMendsADamagedHistogram) {

@@ -98,7 +98,7 @@ TEST_F(SavedValues, TheBackupReplacesAFileThatIsDamagedAndThatFileIsKept) {
     EXPECT_EQ(Store::Get().GetInt("level"), count) << name;
     EXPECT_EQ(CoinsAndLevelIn(CopyOfFolder()), std::pair(100, count)) << name;
     EXPECT_TRUE(fs::exists(fmt::format("{}.damaged-{}", LiveFile().string(), count))) << name;
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its backup takes its place"))) << name;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("backup 1 takes its place"))) << name;
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(SavedValues, GoingToTheBackgroundCommitsAndRenewsTheBackup) {
   const fs::path lost = CopyOfFolder();
   fs::remove(lost / Store::FileName);
   EXPECT_EQ(CoinsAndLevelIn(lost), std::pair(100, 1));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its backup takes its place")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("backup 1 takes its place")));
 }
 
 TEST_F(SavedValues, TheBackupsKeepThreeClosesAndOpeningLeavesThemAsTheyWere) {
@@ -122,9 +122,9 @@ TEST_F(SavedValues, TheBackupsKeepThreeClosesAndOpeningLeavesThemAsTheyWere) {
   Restart();
 
   std::vector<int> levels;
-  for (const StoreValues& backup : Store::Get().Backups()) levels.push_back(std::get<int>(backup.at("level")));
+  for (const StoreBackup& backup : Store::Get().Backups()) levels.push_back(std::get<int>(backup.Values.at("level")));
   EXPECT_THAT(levels, ElementsAre(4, 3, 2));
-  EXPECT_EQ(std::get<int>(Store::Get().Backups().front().at("coins")), 96);
+  EXPECT_EQ(std::get<int>(Store::Get().Backups().front().Values.at("coins")), 96);
 }
 
 TEST_F(SavedValues, ABackupThatIsAFolderIsMovedAsideAndTheNextTakesItsPlace) {
@@ -141,7 +141,7 @@ TEST_F(SavedValues, ABackupThatIsAFolderIsMovedAsideAndTheNextTakesItsPlace) {
   EXPECT_EQ(Store::Get().GetInt("level"), 1);
   EXPECT_TRUE(fs::is_directory(Settings.DataFolder / "prefs.backup.db.damaged-1"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.backup.db is a folder, not a store. It is moved aside"),
-                                        HasSubstr("its backup takes its place")));
+                                        HasSubstr("backup 2 takes its place")));
 }
 
 TEST_F(SavedValues, AValueWrittenOverByOneOfAnotherTypeIsKept) {
@@ -164,7 +164,7 @@ TEST_F(SavedValues, WithBothFilesDamagedTheGameStartsAfreshAndKeepsThem) {
   Restart();
 
   EXPECT_FALSE(Store::Get().Has("coins"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.backup.db is damaged. It is moved aside"),
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.backup.db is damaged: backup 1 cannot be opened as a store"),
                                         HasSubstr("there is no backup to take its place")));
   EXPECT_TRUE(fs::exists(Settings.DataFolder / "prefs.db.damaged-1"));
   EXPECT_TRUE(fs::exists(Settings.DataFolder / "prefs.backup.db.damaged-1"));

@@ -31,7 +31,7 @@ TEST_F(SavedGame, EachReturnToTheLobbyRenewsTheBackups) {
     PlayARunFor(100, 5);
     ASSERT_THAT(host::Store::Get().Backups(), testing::SizeIs(run));
     const std::optional<std::string> saved =
-        Persistence::detail::JsonIn(host::Store::Get().Backups().front(), "UserData");
+        Persistence::detail::JsonIn(host::Store::Get().Backups().front().Values, "UserData");
     const std::optional<UserData> profile = host::FromJson<UserData>(saved.value_or("")).Value;
     ASSERT_TRUE(profile) << run;
     EXPECT_EQ(profile->Inv.Get("Resource", "SOFT")->Amount, AmountOf("Resource", "SOFT")) << run;
@@ -70,7 +70,7 @@ TEST_F(SavedGame, ADamagedProfileOrRoadComesBackAsAtTheLastClose) {
     EXPECT_EQ(Road().CurrentLevel, 2) << key << " " << damage;
     EXPECT_THAT(Road().UnclaimedReward, ElementsAre(2)) << key << " " << damage;
     EXPECT_EQ(host::Store::Get().GetString(key + ".unreadable-1"), damage) << key;
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("takes its place"))) << key << " " << damage;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("backup 1 of"))) << key << " " << damage;
     host::Store::Get().Delete(key + ".unreadable-1");
   }
 }
@@ -79,7 +79,7 @@ TEST_F(SavedGame, AStartThatTheContentEndsRenewsNoBackupWithTheValuesThatItLeftU
   PlayARunFor(1234, 25);
   const int coins = AmountOf("Resource", "SOFT");
   Restart();
-  const std::vector<host::StoreValues> backups = host::Store::Get().Backups();
+  const std::vector<host::StoreBackup> backups = host::Store::Get().Backups();
   const std::string damage = XOREncryption::Encrypt(R"({"Created": 1})", Persistence::CryptoKey());
   WriteWhileClosed("UserData_cr", damage);
 
@@ -105,7 +105,8 @@ TEST_F(SavedGame, ARoadWithNoReadableCopyAnywhereDoesNotPayForTheTrophiesAgain) 
   EXPECT_EQ(Road().CurrentLevel, 2);
   EXPECT_EQ(Road().CurrentProgress, host::Int3(20, 25, 30));
   EXPECT_THAT(Road().UnclaimedReward, testing::IsEmpty());
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no backup holds a copy that can be read")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Road_cr\" in backup 1 cannot be read"),
+                                        HasSubstr("\"Road\" starts anew")));
 
   PlayARunFor(0, 5);
   EXPECT_THAT(Road().UnclaimedReward, ElementsAre(3)) << "later levels pay as ever";

@@ -35,6 +35,23 @@ constexpr std::string_view EncipheredEnding = "_cr";
 
 host::Store& Store() { return host::Store::Get(); }
 
+/// What this opening of the store has found and done, so that each thing is said and done once.
+struct OpeningState {
+  /// The generation that each value recovered before any reader came was taken from, by the key of its reader.
+  std::map<std::string, int, std::less<>> RecoveredEarly;
+  /// Copies in the backups already said to be unreadable, by generation and key.
+  std::set<std::pair<int, std::string>> ReportedCopies;
+  /// The keys whose copies in the backups have been checked by their readers.
+  std::set<std::string, std::less<>> CheckedKeys;
+  /// The first key of each group of values recovered together.
+  std::set<std::string, std::less<>> RecoveredGroups;
+};
+
+OpeningState& Opening() {
+  static OpeningState state;
+  return state;
+}
+
 std::string EncipheredKey(std::string_view InKey) { return std::string(InKey).append(EncipheredEnding); }
 
 std::string_view FormOf(bool bSaveSeconds) { return bSaveSeconds ? DTFormatSec : DTFormat; }
@@ -78,10 +95,50 @@ std::vector<std::string> EncipheredKeys(const host::StoreValues& InValues) {
 std::set<std::string> EncipheredKeysAnywhere() {
   std::set<std::string> keys;
   for (std::string& key : EncipheredKeys(Store().All())) keys.insert(std::move(key));
-  for (const host::StoreValues& backup : Store().Backups()) {
-    for (std::string& key : EncipheredKeys(backup)) keys.insert(std::move(key));
+  for (const host::StoreBackup& backup : Store().Backups()) {
+    for (std::string& key : EncipheredKeys(backup.Values)) keys.insert(std::move(key));
   }
   return keys;
+}
+
+std::string PlainKeyOf(std::string_view InEncipheredKey) {
+  return std::string(InEncipheredKey.substr(0, InEncipheredKey.size() - EncipheredEnding.size()));
+}
+
+/// Where a backup keeps the value of a reader's key: under the key itself in an earlier save's plain form.
+std::string StoreKeyIn(const host::StoreValues& InBackup, std::string_view InKey) {
+  const std::string* plain = TextIn(InBackup, InKey);
+  return plain && !plain->empty() ? std::string(InKey) : EncipheredKey(InKey);
+}
+
+/// "2 of 3": a backup among those that there are.
+std::string GenerationName(int InGeneration) {
+  const int oldest = Store().Backups().empty() ? InGeneration : Store().Backups().back().Generation;
+  return fmt::format("{} of {}", InGeneration, std::max(InGeneration, oldest));
+}
+
+void ReportUnreadableCopy(int InGeneration, std::string_view InStoreKey, std::string_view InProblem) {
+  if (!Opening().ReportedCopies.emplace(InGeneration, std::string(InStoreKey)).second) return;
+  host::LogError("The saved value \"{}\" in backup {} cannot be read: {}", InStoreKey, InGeneration, InProblem);
+}
+
+/// A backup whose copy of a value is damaged cannot mend that value, and nothing else would tell.
+void ReportUndecipherableCopies() {
+  for (const host::StoreBackup& backup : Store().Backups()) {
+    const std::vector<std::string> keys = EncipheredKeys(backup.Values);
+    const std::string* installKey = TextIn(backup.Values, Keys::UserEKey);
+    if (!installKey && !keys.empty()) {
+      host::LogError("Backup {} has no cipher key \"{}\", so none of its enciphered values can be read: {}",
+                     backup.Generation, Keys::UserEKey, fmt::join(keys, ", "));
+      continue;
+    }
+    for (const std::string& key : keys) {
+      const host::StoreValue& value = backup.Values.find(key)->second;
+      std::optional<std::string> problem = ProblemDeciphering(value, CipherKeyOf(*installKey));
+      if (!problem && TextIn(&value)->empty()) problem = "it is empty";
+      if (problem) ReportUnreadableCopy(backup.Generation, key, *problem);
+    }
+  }
 }
 
 /// With the cipher key lost and none in the backups, no enciphered value can be read again. Each is moved under a key
@@ -115,8 +172,8 @@ void RestoreCipherKey() {
   const std::string* live = TextIn(Store().Find(Keys::UserEKey));
   std::ptrdiff_t best = live ? decipherable(*live) : -1;
   std::optional<std::string> better;
-  for (const host::StoreValues& backup : Store().Backups()) {
-    const std::string* key = TextIn(backup, Keys::UserEKey);
+  for (const host::StoreBackup& backup : Store().Backups()) {
+    const std::string* key = TextIn(backup.Values, Keys::UserEKey);
     if (!key || (live && *key == *live)) continue;
     if (const std::ptrdiff_t count = decipherable(*key); count > best) {
       best = count;
@@ -149,7 +206,7 @@ std::optional<std::string> ProblemFinding(const std::string& InKey, std::string_
 /// or save it anew.
 void RecoverUndecipherable() {
   for (const std::string& key : EncipheredKeysAnywhere()) {
-    const std::string plainKey = key.substr(0, key.size() - EncipheredEnding.size());
+    const std::string plainKey = PlainKeyOf(key);
     std::optional<std::string> problem = ProblemFinding(key, plainKey);
     if (!problem && Store().Has(key)) problem = ProblemDeciphering(*Store().Find(key), CryptoKey());
     if (!problem) continue;
@@ -159,13 +216,16 @@ void RecoverUndecipherable() {
       return json && IsJson(*json) ? json : std::nullopt;
     };
     // With no copy to take, the value waits for its reader, who reports it.
-    if (std::ranges::none_of(Store().Backups(), [&](const auto& InBackup) { return readableIn(InBackup).has_value(); }))
+    if (std::ranges::none_of(Store().Backups(), [&](const host::StoreBackup& InBackup) {
+          return readableIn(InBackup.Values).has_value();
+        }))
       continue;
-    RecoverFromBackups(key, *problem, [&](const host::StoreValues& InBackup) {
+    const std::optional<int> generation = RecoverFromBackups(key, *problem, [&](const host::StoreValues& InBackup) {
       const std::optional<std::string> json = readableIn(InBackup);
       if (json) detail::SaveJson(plainKey, *json);
       return json.has_value();
     });
+    if (generation) Opening().RecoveredEarly.insert_or_assign(plainKey, *generation);
   }
 }
 
@@ -173,7 +233,9 @@ void RecoverUndecipherable() {
 void CheckOpenedStore() {
   static std::uint64_t checked = 0;
   if (std::exchange(checked, Store().Opening()) == Store().Opening()) return;
+  Opening() = {};
   RestoreCipherKey();
+  ReportUndecipherableCopies();
   RecoverUndecipherable();
 }
 
@@ -212,18 +274,140 @@ const PlainInt Vibration{"VibrOnOff", 0};
 const PlainInt Sounds{"SFXOnOff", 1};
 const PlainInt BGMusic{"BGMusicOnOff", 1};
 
-bool RecoverFromBackups(std::string_view InStoreKey, std::string_view InProblem,
-                        const std::function<bool(const host::StoreValues& InBackup)>& InTakeCopy) {
+std::optional<int> RecoverFromBackups(std::string_view InStoreKey, std::string_view InProblem,
+                                      const std::function<bool(const host::StoreValues& InBackup)>& InTakeCopy) {
   const std::string kept = Store().KeepUnreadable(InStoreKey);
-  const std::vector<host::StoreValues>& backups = Store().Backups();
-  const auto taken = std::ranges::find_if(backups, InTakeCopy);
-  const std::string outcome = taken == backups.end() ? std::string("no backup holds a copy that can be read")
-                                                     : fmt::format("backup {} of {} takes its place",
-                                                                   taken - backups.begin() + 1, backups.size());
+  const std::vector<host::StoreBackup>& backups = Store().Backups();
+  const auto taken =
+      std::ranges::find_if(backups, [&](const host::StoreBackup& InBackup) { return InTakeCopy(InBackup.Values); });
+  const std::string outcome = taken == backups.end()
+                                  ? std::string("no backup holds a copy that can be read")
+                                  : fmt::format("backup {} takes its place", GenerationName(taken->Generation));
   // A value that is lost has nothing to keep.
   const std::string keptUnder = kept.empty() ? std::string() : fmt::format(". It is kept under \"{}\"", kept);
   host::LogError("The saved value \"{}\" cannot be read: {}{}, and {}", InStoreKey, InProblem, keptUnder, outcome);
-  return taken != backups.end();
+  return taken == backups.end() ? std::nullopt : std::optional(taken->Generation);
+}
+
+namespace {
+
+/// One of the values recovered together, as the store holds it.
+struct TiedInStore {
+  const TiedValue* Value = nullptr;
+  std::string StoreKey;
+  std::optional<std::string> Json;
+  /// Why the store's copy will not do, or nothing.
+  std::string Problem;
+  bool bRecoveredEarly = false;
+};
+
+std::optional<std::string> ReadableCopy(const host::StoreValues& InBackup, const TiedValue& InValue) {
+  std::optional<std::string> json = detail::JsonIn(InBackup, InValue.Key);
+  return json && IsJson(*json) && InValue.ProblemReading(*json).empty() ? json : std::nullopt;
+}
+
+TiedInStore TiedValueInStore(const TiedValue& InValue) {
+  detail::SavedJson saved = detail::LoadJson(InValue.Key);
+  TiedInStore tied{.Value = &InValue, .StoreKey = saved.StoreKey, .Json = saved.Json, .Problem = saved.Problem};
+  if (const auto early = Opening().RecoveredEarly.find(InValue.Key); early != Opening().RecoveredEarly.end()) {
+    tied.bRecoveredEarly = true;
+    tied.Problem = fmt::format("it was taken from backup {} on opening", early->second);
+  } else if (saved.Json) {
+    tied.Problem = InValue.ProblemReading(*saved.Json);
+  }
+  return tied;
+}
+
+std::string Quoted(const std::vector<std::string>& InNames) {
+  std::string text;
+  for (std::size_t index = 0; index < InNames.size(); ++index) {
+    if (index > 0) text += index + 1 == InNames.size() ? " and " : ", ";
+    text += fmt::format("\"{}\"", InNames[index]);
+  }
+  return text;
+}
+
+}  // namespace
+
+void RecoverTogether(const std::vector<TiedValue>& InValues) {
+  CheckOpenedStore();
+  if (InValues.empty() || !Opening().RecoveredGroups.insert(InValues.front().Key).second) return;
+  for (const TiedValue& value : InValues) detail::ReportUnreadableCopies(value.Key, value.ProblemReading);
+
+  std::vector<TiedInStore> tied;
+  for (const TiedValue& value : InValues) tied.push_back(TiedValueInStore(value));
+  if (std::ranges::all_of(tied, [](const TiedInStore& InTied) { return InTied.Problem.empty(); })) return;
+
+  // The moment that they come from: the newest backup that holds them all. Without one, the first value decides: it
+  // stays when the store's copy will do, or else takes its newest readable copy, and what cannot join it starts anew.
+  const std::vector<host::StoreBackup>& backups = Store().Backups();
+  const auto holdsAll = [&](const host::StoreBackup& InBackup) {
+    return std::ranges::all_of(
+        InValues, [&](const TiedValue& InValue) { return ReadableCopy(InBackup.Values, InValue).has_value(); });
+  };
+  const auto whole = std::ranges::find_if(backups, holdsAll);
+  const bool bFirstStays = whole == backups.end() && tied.front().Problem.empty();
+  const host::StoreBackup* moment = whole == backups.end() ? nullptr : &*whole;
+  if (!moment && !bFirstStays) {
+    const auto first = std::ranges::find_if(backups, [&](const host::StoreBackup& InBackup) {
+      return ReadableCopy(InBackup.Values, InValues.front()).has_value();
+    });
+    if (first != backups.end()) moment = &*first;
+  }
+
+  std::vector<std::string> names, reasons, taken, anew, kept;
+  for (const TiedInStore& value : tied) {
+    names.push_back(value.Value->Key);
+    if (!value.Problem.empty()) reasons.push_back(fmt::format("\"{}\": {}", value.StoreKey, value.Problem));
+
+    const std::optional<std::string> copy = moment ? ReadableCopy(moment->Values, *value.Value) : std::nullopt;
+    if (copy ? copy == value.Json : bFirstStays && value.Problem.empty()) continue;
+    // A first value that no backup can mend is left to its own reader, which keeps it and starts it anew.
+    if (!copy && &value == &tied.front()) continue;
+
+    // A copy taken from a backup on opening is there still; what the store held then is kept already.
+    if (!value.bRecoveredEarly) {
+      if (std::string copyKey = Store().KeepUnreadable(value.StoreKey); !copyKey.empty()) kept.push_back(copyKey);
+    }
+    if (copy) {
+      detail::SaveJson(value.Value->Key, *copy);
+      taken.push_back(value.Value->Key);
+    } else {
+      Store().Delete(value.StoreKey);
+      anew.push_back(value.Value->Key);
+    }
+  }
+  if (taken.empty() && anew.empty()) return;
+
+  std::string outcome;
+  if (!taken.empty()) {
+    outcome = fmt::format(
+        "backup {}, {}, takes the place of {}", GenerationName(moment->Generation),
+        whole != backups.end() ? "the newest that holds them all" : "though it does not hold them all", Quoted(taken));
+  }
+  if (!anew.empty()) {
+    outcome += fmt::format("{}{} {} anew, as no backup holds {} with {}", outcome.empty() ? "" : ", and ", Quoted(anew),
+                           anew.size() == 1 ? "starts" : "start", anew.size() == 1 ? "it" : "them",
+                           bFirstStays ? "the store's " + Quoted({names.front()}) : Quoted({names.front()}));
+  }
+  if (!kept.empty()) outcome += fmt::format(". What the store held is kept under {}", Quoted(kept));
+  host::LogError(
+      "The saved values {} pay into one another, so they come from one moment, and the store's will not do "
+      "({}): {}",
+      Quoted(names), fmt::join(reasons, "; "), outcome);
+}
+
+void detail::ReportUnreadableCopies(std::string_view InKey,
+                                    const std::function<std::string(std::string_view InJson)>& InProblemReading) {
+  CheckOpenedStore();
+  if (!Opening().CheckedKeys.emplace(InKey).second) return;
+  for (const host::StoreBackup& backup : Store().Backups()) {
+    // One that does not decipher was said on opening.
+    const std::optional<std::string> json = JsonIn(backup.Values, InKey);
+    if (!json || !IsJson(*json)) continue;
+    if (const std::string problem = InProblemReading(*json); !problem.empty())
+      ReportUnreadableCopy(backup.Generation, StoreKeyIn(backup.Values, InKey), problem);
+  }
 }
 
 detail::SavedJson detail::LoadJson(std::string_view InKey) {

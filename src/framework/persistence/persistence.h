@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/core/calendar.h"
 #include "host/core/json.h"
@@ -17,9 +18,23 @@ inline constexpr std::string_view DTFormatSec = "MM/dd/yyyy HH:mm:ss";
 
 /// For a saved value that its reader cannot make sense of. Keeps it under a key of its own, so that nothing can write
 /// over it unread, then offers the backups to InTakeCopy, the newest first, until it takes one. Logs what became of it,
-/// and gives true when a copy was taken.
-bool RecoverFromBackups(std::string_view InStoreKey, std::string_view InProblem,
-                        const std::function<bool(const host::StoreValues& InBackup)>& InTakeCopy);
+/// and gives the generation of the backup that it took.
+std::optional<int> RecoverFromBackups(std::string_view InStoreKey, std::string_view InProblem,
+                                      const std::function<bool(const host::StoreValues& InBackup)>& InTakeCopy);
+
+/// One of several saved values that pay into one another, and what its reader finds wrong with a JSON text of it:
+/// nothing when it can read it.
+struct TiedValue {
+  std::string Key;
+  std::function<std::string(std::string_view InJson)> ProblemReading;
+};
+
+/// Values that pay into one another, such as a profile and a reward road that pays into it, must come from one moment,
+/// or a reward is paid twice or lost. When any of them cannot be read from the store, all are taken from the newest
+/// backup in which every one can be read. With no such backup the first keeps its newest readable copy, and the others
+/// start anew. Whatever is written over is kept under a key of its own first. Call it before any of them is read; it
+/// acts once for each opening of the store.
+void RecoverTogether(const std::vector<TiedValue>& InValues);
 
 namespace detail {
 
@@ -54,12 +69,22 @@ host::Parsed<T> ReadValue(std::string_view InJson) {
 std::optional<std::string> JsonIn(const host::StoreValues& InBackup, std::string_view InKey);
 void SaveJson(std::string_view InKey, std::string_view InJson);
 
+/// Logs, once for each opening of the store, each backup whose copy of the key cannot be read by InProblemReading.
+void ReportUnreadableCopies(std::string_view InKey,
+                            const std::function<std::string(std::string_view InJson)>& InProblemReading);
+
+template <class T>
+std::string ProblemReading(std::string_view InJson) {
+  return ReadValue<T>(InJson).Error;
+}
+
 }  // namespace detail
 
 /// A value that cannot be read is kept and logged, and the newest copy in the backups that can be read takes its place.
 /// With none, the default comes back. To tell "never saved" from a value, ask for a `std::optional<T>`.
 template <class T>
 T GetEncrypted(std::string_view InKey, T InDefaultValue = {}) {
+  detail::ReportUnreadableCopies(InKey, detail::ProblemReading<T>);
   detail::SavedJson saved = detail::LoadJson(InKey);
   if (saved.IsAbsent()) return InDefaultValue;
   if (saved.Json) {

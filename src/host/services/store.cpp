@@ -123,17 +123,28 @@ std::string Store::KeepUnreadable(std::string_view InKey) {
   return copy;
 }
 
-const std::vector<StoreValues>& Store::Backups() const {
-  if (BackupsRead) return *BackupsRead;
-  BackupsRead.emplace();
+std::optional<int> Store::ReadBackups() {
+  BackupsFound.clear();
+  std::optional<int> unavailable;
   for (int generation = 1; !Folder.empty() && generation <= BackupGenerations; ++generation) {
-    StoreValues backup;
     const fs::path path = BackupPath(generation);
-    if (Exists(path) && StoreFile().Load(path, backup) == StoreFile::EResult::Sound) {
-      BackupsRead->push_back(std::move(backup));
+    if (!Exists(path)) continue;
+
+    StoreBackup backup{.Generation = generation};
+    switch (StoreFile().Load(path, backup.Values)) {
+      case StoreFile::EResult::Sound:
+        BackupsFound.push_back(std::move(backup));
+        break;
+      case StoreFile::EResult::Damaged:
+        LogError("{} is damaged: backup {} cannot be opened as a store. It is moved aside", path.string(), generation);
+        MoveAside(path.string());
+        break;
+      case StoreFile::EResult::Unavailable:
+        if (!unavailable) unavailable = generation;
+        break;
     }
   }
-  return *BackupsRead;
+  return unavailable;
 }
 
 fs::path Store::BackupPath(int InGeneration) const {
@@ -146,7 +157,7 @@ void Store::Open(const fs::path& InFolder) {
   if (InFolder.empty()) return;
   Folder = InFolder;
   OpeningNumber = ++Openings;
-  BackupsRead.reset();
+  BackupsFound.clear();
 
   std::optional<std::string> problem;
   switch (Lock.Take(Folder)) {
@@ -183,14 +194,19 @@ std::optional<std::string> Store::OpenFiles() {
       Exists(path) && !IsFolder(path) ? File.Load(path, Values) : StoreFile::EResult::Damaged;
   if (found == StoreFile::EResult::Unavailable) return File.LastError();
 
+  // Each is read, and a damaged one said, whether or not the store needs it now.
+  const std::optional<int> unavailable = ReadBackups();
   StoreValues backup;
-  if (Values.empty() && !LoadBackup(backup)) return "its backup cannot be read";
+  if (Values.empty() && !BackupsFound.empty()) backup = BackupsFound.front().Values;
+  const int taken = BackupsFound.empty() ? BackupGenerations + 1 : BackupsFound.front().Generation;
+  if (Values.empty() && unavailable && *unavailable < taken) return "its backup cannot be read";
 
   if (found == StoreFile::EResult::Damaged || !backup.empty()) {
     File.Close();
     if (AnyFileExists(path) || !backup.empty()) {
       LogError("{} is damaged or lost. What is left of it is moved aside, and {}", path.string(),
-               backup.empty() ? "there is no backup to take its place" : "its backup takes its place");
+               backup.empty() ? std::string("there is no backup to take its place")
+                              : fmt::format("backup {} takes its place", taken));
       MoveAside(path);
     }
     if (!File.Create(path)) return File.LastError();
@@ -198,20 +214,6 @@ std::optional<std::string> Store::OpenFiles() {
     Unsaved = KeysOf(Values);
   }
   return File.UseWriteAheadLog() ? std::nullopt : std::optional(File.LastError());
-}
-
-bool Store::LoadBackup(StoreValues& OutValues) const {
-  for (int generation = 1; generation <= BackupGenerations; ++generation) {
-    const fs::path path = BackupPath(generation);
-    if (!Exists(path)) continue;
-
-    const StoreFile::EResult found = StoreFile().Load(path, OutValues);
-    if (found == StoreFile::EResult::Sound) return true;
-    if (found == StoreFile::EResult::Unavailable) return false;
-    LogError("{} is damaged. It is moved aside", path.string());
-    MoveAside(path);
-  }
-  return true;
 }
 
 void Store::EndFrame() {
@@ -250,7 +252,7 @@ void Store::BackUp() {
   // Content that ended the start did so before the saved values were read, so none of them can be told sound yet.
   if (!bBackupStale || !File.IsOpen() || Assets::Get().StartFault()) return;
   // A game opened and closed with nothing changed would push an older generation out for a copy of the newest.
-  if (!Backups().empty() && Backups().front() == Values) {
+  if (!BackupsFound.empty() && BackupsFound.front().Generation == 1 && BackupsFound.front().Values == Values) {
     bBackupStale = false;
     return;
   }
@@ -263,13 +265,16 @@ void Store::BackUp() {
   const bool bWritten = draft.Create(draftPath) && draft.Write(Values, KeysOf(Values));
   draft.Close();
 
+  // The move down ends at the first free generation, where one was moved aside, or else at the oldest, which goes.
+  int lastMoved = 1;
+  while (lastMoved < BackupGenerations && Exists(BackupPath(lastMoved))) ++lastMoved;
   std::error_code error;
-  for (int generation = BackupGenerations; bWritten && generation > 1 && !error; --generation) {
+  for (int generation = lastMoved; bWritten && generation > 1 && !error; --generation) {
     if (Exists(BackupPath(generation - 1))) fs::rename(BackupPath(generation - 1), BackupPath(generation), error);
   }
   if (bWritten && !error) fs::rename(draftPath, path, error);
   bBackupStale = !bWritten || error;
-  BackupsRead.reset();
+  ReadBackups();
   if (bBackupStale) {
     RemoveDatabase(draftPath);
     LogError("Cannot renew {}: {}", path.string(), bWritten ? error.message() : draft.LastError());

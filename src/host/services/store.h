@@ -13,6 +13,14 @@
 
 namespace host {
 
+/// A backup's values, and which generation it is: 1 the newest.
+struct StoreBackup {
+  int Generation = 1;
+  StoreValues Values;
+
+  bool operator==(const StoreBackup&) const = default;
+};
+
 /// The player's saved values, by key. Reads come from memory, and a frame's writes reach the disk whole or not at all.
 /// Until it is opened on a folder it lives in memory alone.
 class Store : public EngineSystem<Store> {
@@ -40,8 +48,8 @@ class Store : public EngineSystem<Store> {
   /// that nothing can write over it unread, and gives that key. A value that is written over by one of another type is
   /// kept so too, with an error logged.
   std::string KeepUnreadable(std::string_view InKey);
-  /// What the backups hold, the newest first. Those that cannot be read are left out.
-  const std::vector<StoreValues>& Backups() const;
+  /// What the backups hold, the newest first. Those that cannot be read are left out, so a generation may be missing.
+  const std::vector<StoreBackup>& Backups() const { return BackupsFound; }
 
   /// Which opening of a store this is, counted over the whole process, so that a reader can check what a store holds
   /// once each time one is opened.
@@ -65,15 +73,16 @@ class Store : public EngineSystem<Store> {
  private:
   void Set(std::string_view InKey, StoreValue InValue);
   std::optional<std::string> OpenFiles();
-  /// False when there is a backup that cannot be read just now.
-  bool LoadBackup(StoreValues& OutValues) const;
+  /// Reads every backup. One that is damaged is logged and moved aside, so that it is never renewed into a later
+  /// generation. Gives the first that cannot be read just now, if any.
+  std::optional<int> ReadBackups();
   std::filesystem::path BackupPath(int InGeneration) const;
   void Commit();
   void BackUp();
 
   StoreValues Values;
   StoreKeys Unsaved;
-  mutable std::optional<std::vector<StoreValues>> BackupsRead;
+  std::vector<StoreBackup> BackupsFound;
   std::uint64_t OpeningNumber = ++Openings;
   static inline std::uint64_t Openings = 0;
 

@@ -79,11 +79,11 @@ std::vector<EffectData> UserController::GetUpgradesEffects() const {
 }
 
 void UserController::UpdateIntStat(std::string_view InStatID, int InDelta) {
-  if (!bLoaded) return;
-  MyData.Stats.SetFloatStat(InStatID, static_cast<float>(std::int64_t{GetIntStat(InStatID)} + InDelta));
+  if (!bLoaded || !MyData.Stats) return;
+  MyData.Stats->SetFloatStat(InStatID, static_cast<float>(std::int64_t{GetIntStat(InStatID)} + InDelta));
   Save();
 }
 
 int UserController::GetIntStat(std::string_view InStatID) const {
-  return host::RoundToInt(MyData.Stats.GetFloat(InStatID));
+  return MyData.Stats ? host::RoundToInt(MyData.Stats->GetFloat(InStatID)) : 0;
 }

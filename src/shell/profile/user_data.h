@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/inventory/f_stats.h"
@@ -12,9 +13,10 @@ struct UserData {
   host::DateTime LastOnline = host::NoDateTime;
   std::string ActiveUnitID;
   ItemStore Inv;
-  FStats Stats;
+  /// None in a profile that lost them: then no statistic counts.
+  std::optional<FStats> Stats;
 
-  /// The stored profile, or else a new one.
+  /// The stored profile, or else a new one. It comes from the moment that the trophy road comes from.
   static UserData Load();
   /// With the starting inventory. It is not saved yet.
   static UserData New();
