@@ -138,6 +138,43 @@ TEST_F(Saving, WithNoReadableCopyAnywhereTheDefaultComesBackAndTheDamageStays) {
                                         HasSubstr("\"Count_cr\" in backup 2 cannot be read")));
 }
 
+TEST_F(Saving, EveryUnreadableCopyInTheBackupsIsSaidAndARecoveryNamesTheBackupThatItTook) {
+  struct Case {
+    std::vector<std::string_view> DamagedIn;
+    int Count;
+    std::string_view Outcome;
+  };
+  const Case cases[] = {
+      {{"prefs.backup.db", "prefs.backup-2.db"}, 6, ""},
+      {{"prefs.db", "prefs.backup.db"}, 5, "backup 2 of 2 takes its place"},
+  };
+  int folder = 0;
+  for (const Case& c : cases) {
+    for (const bool bDecipherable : {false, true}) {
+      Settings.DataFolder = Folder / fmt::format("data-{}", ++folder);
+      Restart();
+      Persistence::SaveEncrypted("Count", 5);
+      Restart();
+      Persistence::SaveEncrypted("Count", 6);
+      const std::string damage =
+          bDecipherable ? XOREncryption::Encrypt("[1, 2]", Persistence::CryptoKey()) : std::string("?");
+      for (const std::string_view file : c.DamagedIn) WriteWhileClosed("Count_cr", damage, file);
+      Restart();
+
+      const std::string name = fmt::format("{} in {}", damage, fmt::join(c.DamagedIn, " and "));
+      EXPECT_EQ(Persistence::GetEncrypted("Count", 9), c.Count) << name;
+      std::vector<testing::Matcher<std::string>> said;
+      for (const std::string_view file : c.DamagedIn) {
+        if (file != "prefs.db")
+          said.push_back(
+              HasSubstr(fmt::format("\"Count_cr\" in backup {} cannot be read", file == "prefs.backup.db" ? 1 : 2)));
+      }
+      if (!c.Outcome.empty()) said.push_back(HasSubstr(c.Outcome));
+      EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(said)) << name;
+    }
+  }
+}
+
 TEST_F(Saving, WithTheCipherKeyLostEverywhereItsValuesAreKeptAndCountAsNeverSaved) {
   Persistence::SaveEncrypted("ToggleSFX", 1);
   Persistence::SaveEncrypted("Count", 5);

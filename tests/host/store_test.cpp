@@ -144,6 +144,55 @@ TEST_F(SavedValues, ABackupThatIsAFolderIsMovedAsideAndTheNextTakesItsPlace) {
                                         HasSubstr("backup 2 takes its place")));
 }
 
+TEST_F(SavedValues, ABackupThatCannotBeOpenedIsSaidByItsGenerationAndMovedAsideNeverToMoveDown) {
+  const auto backupPath = [this](int InGeneration) {
+    return Settings.DataFolder /
+           (InGeneration == 1 ? std::string(Store::BackupName) : fmt::format("prefs.backup-{}.db", InGeneration));
+  };
+  struct Case {
+    std::vector<int> Overwritten;
+    bool bStoreDamaged;
+    int Level;
+    std::vector<int> Left;
+  };
+  const Case cases[] = {{{1}, false, 4, {2, 3}}, {{1, 2, 3}, false, 4, {}}, {{1}, true, 3, {2, 3}}};
+  int folder = 0;
+  for (const Case& c : cases) {
+    const std::string name =
+        fmt::format("backups {}{}", fmt::join(c.Overwritten, ", "), c.bStoreDamaged ? " and the store" : "");
+    Settings.DataFolder = Folder / fmt::format("data-{}", ++folder);
+    Restart();
+    for (int close = 1; close <= 4; ++close) {
+      Save(100 - close, close);
+      Restart();
+    }
+    Engine.reset();
+    for (const int generation : c.Overwritten) std::ofstream(backupPath(generation)) << std::string(5000, '\x9c');
+    if (c.bStoreDamaged) std::ofstream(LiveFile()) << "??";
+    Restart();
+
+    EXPECT_EQ(Store::Get().GetInt("level"), c.Level) << name;
+    std::vector<int> left;
+    for (const StoreBackup& backup : Store::Get().Backups()) left.push_back(backup.Generation);
+    EXPECT_EQ(left, c.Left) << name;
+    std::vector<testing::Matcher<std::string>> said;
+    for (const int generation : c.Overwritten)
+      said.push_back(HasSubstr(fmt::format("backup {} cannot be opened as a store. It is moved aside", generation)));
+    if (c.bStoreDamaged) said.push_back(HasSubstr("backup 2 takes its place"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(said)) << name;
+    for (const int generation : c.Overwritten)
+      EXPECT_TRUE(fs::exists(backupPath(generation).string() + ".damaged-1")) << name;
+  }
+
+  // The next renewal fills the generation that was moved aside, and the older ones stay.
+  Settings.DataFolder = Folder / "data-1";
+  Restart();
+  Restart();
+  std::vector<int> levels;
+  for (const StoreBackup& backup : Store::Get().Backups()) levels.push_back(std::get<int>(backup.Values.at("level")));
+  EXPECT_THAT(levels, ElementsAre(4, 3, 2));
+}
+
 TEST_F(SavedValues, AValueWrittenOverByOneOfAnotherTypeIsKept) {
   Save(100, 1);
   Store::Get().SetString("coins", "a hundred");

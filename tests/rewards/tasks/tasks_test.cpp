@@ -327,7 +327,10 @@ TEST_F(Tasks, ASavedRecordOfTheWrongShapeCountsAsNone) {
     Persistence::detail::SaveJson("TaskMasterSaveKey", saved);
     Restart();
     EXPECT_THAT(UIDsOf(*StartMaster().SaveData), ElementsAre("KILLS", "COINS")) << saved;
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The saved value \"TaskMasterSaveKey_cr\" cannot be read")))
+    // The backups that the earlier games left hold damaged copies too, and each is said.
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Each(StartsWith("The saved value \"TaskMasterSaveKey_cr\""))) << saved;
+    EXPECT_THAT(errors, testing::Contains(StartsWith("The saved value \"TaskMasterSaveKey_cr\" cannot be read")))
         << saved;
   }
 }
