@@ -117,18 +117,26 @@ TEST_F(SavedGame, AStartThatTheContentEndsRenewsNoBackupWithTheValuesThatItLeftU
 }
 
 TEST_F(SavedGame, ARoadWithNoReadableCopyAnywhereDoesNotPayForTheTrophiesAgain) {
-  PlayARunFor(0, 25);
-  for (const std::string_view file : {"prefs.backup.db", "prefs.db"}) WriteWhileClosed("Road_cr", "damaged!", file);
-  Launch();
+  // An earlier save's plain form hides the enciphered road, which must not come back in its place.
+  int folder = 0;
+  for (const std::string key : {"Road_cr", "Road"}) {
+    Settings.DataFolder = Folder / fmt::format("data-{}", ++folder);
+    Launch();
+    PlayARunFor(0, 25);
+    for (const std::string_view file : {"prefs.backup.db", "prefs.db"}) WriteWhileClosed(key, "damaged!", file);
+    Launch();
 
-  EXPECT_EQ(Road().CurrentLevel, 2);
-  EXPECT_EQ(Road().CurrentProgress, host::Int3(20, 25, 30));
-  EXPECT_THAT(Road().UnclaimedReward, testing::IsEmpty());
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(HasSubstr("\"Road_cr\" in backup 1 cannot be read"), HasSubstr("\"Road\" starts anew")));
+    EXPECT_EQ(Road().CurrentLevel, 2) << key;
+    EXPECT_EQ(Road().CurrentProgress, host::Int3(20, 25, 30)) << key;
+    EXPECT_THAT(Road().UnclaimedReward, testing::IsEmpty()) << key;
+    EXPECT_EQ(host::Store::Get().GetString(key + ".unreadable-1"), "damaged!") << key;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fmt::format("\"{}\" in backup 1 cannot be read", key)),
+                                          HasSubstr("\"Road\" starts anew")))
+        << key;
 
-  PlayARunFor(0, 5);
-  EXPECT_THAT(Road().UnclaimedReward, ElementsAre(3)) << "later levels pay as ever";
+    PlayARunFor(0, 5);
+    EXPECT_THAT(Road().UnclaimedReward, ElementsAre(3)) << "later levels pay as ever";
+  }
 }
 
 /// What the road pays, as the lobby pays it: a hero at level 1 and an ability at level 2.
@@ -214,26 +222,37 @@ TEST_F(SavedTogether, TheProfileAndTheRoadComeBackFromOneMomentSoNoRewardIsPaidT
 }
 
 TEST_F(SavedTogether, WithTheProfileUnreadableEverywhereItsRoadStartsAnewWithIt) {
-  ClaimAndBuy(false);
-  Launch();
-  const std::string road = host::Store::Get().GetString("Road_cr");
-  WriteWhileClosed("UserData_cr", "damaged!");
-  for (const std::filesystem::path& backup : BackupFiles())
-    WriteWhileClosed("UserData_cr", "damaged!", backup.filename().string());
-  Launch();
+  // A profile that is gone while its road is there was lost: they are saved together.
+  int folder = 0;
+  for (const std::optional<host::StoreValue>& damage : {std::optional<host::StoreValue>("damaged!"), {}}) {
+    const std::string name = damage ? "damaged" : "lost";
+    Settings.DataFolder = Folder / fmt::format("data-{}", ++folder);
+    Launch();
+    ClaimAndBuy(false);
+    Launch();
+    const std::string road = host::Store::Get().GetString("Road_cr");
+    WriteWhileClosed("UserData_cr", damage);
+    for (const std::filesystem::path& backup : BackupFiles())
+      WriteWhileClosed("UserData_cr", damage, backup.filename().string());
+    Launch();
 
-  EXPECT_EQ(AmountOf("Resource", "SOFT"), 25);
-  EXPECT_EQ(Road().CurrentLevel, 0);
-  EXPECT_EQ(Road().CurrentProgress, host::Int3(0, 0, 10));
-  EXPECT_THAT(Road().UnclaimedReward, testing::IsEmpty());
-  EXPECT_EQ(host::Store::Get().GetString("Road_cr.unreadable-1"), road);
-  const std::vector<std::string> errors = TakeErrors();
-  EXPECT_THAT(errors, Contains(HasSubstr("\"UserData_cr\" in backup 2 cannot be read")));
-  EXPECT_THAT(errors, Contains(HasSubstr("\"Road\" starts anew")));
-  EXPECT_THAT(errors, Contains(HasSubstr("no backup holds a copy")));
+    EXPECT_EQ(AmountOf("Resource", "SOFT"), 25) << name;
+    EXPECT_EQ(Road().CurrentLevel, 0) << name;
+    EXPECT_EQ(Road().CurrentProgress, host::Int3(0, 0, 10)) << name;
+    EXPECT_THAT(Road().UnclaimedReward, testing::IsEmpty()) << name;
+    EXPECT_EQ(host::Store::Get().GetString("Road_cr.unreadable-1"), road) << name;
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("\"Road\" starts anew"))) << name;
+    if (damage) {
+      EXPECT_THAT(errors, Contains(HasSubstr("\"UserData_cr\" in backup 2 cannot be read")));
+      EXPECT_THAT(errors, Contains(HasSubstr("no backup holds a copy")));
+    } else {
+      EXPECT_THAT(errors, ElementsAre(HasSubstr("\"UserData_cr\": it is lost")));
+    }
 
-  PlayARunFor(0, 15);
-  EXPECT_THAT(Road().UnclaimedReward, ElementsAre(1)) << "the new profile's trophies move the new road";
+    PlayARunFor(0, 15);
+    EXPECT_THAT(Road().UnclaimedReward, ElementsAre(1)) << "the new profile's trophies move the new road";
+  }
 }
 
 TEST_F(SavedGame, AProfileWithoutItsStatisticsKeepsItsInventoryAndCountsNone) {

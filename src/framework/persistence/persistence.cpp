@@ -298,6 +298,7 @@ struct TiedInStore {
   std::optional<std::string> Json;
   /// Why the store's copy will not do, or nothing.
   std::string Problem;
+  bool bAbsent = false;
   bool bRecoveredEarly = false;
 };
 
@@ -308,7 +309,11 @@ std::optional<std::string> ReadableCopy(const host::StoreValues& InBackup, const
 
 TiedInStore TiedValueInStore(const TiedValue& InValue) {
   detail::SavedJson saved = detail::LoadJson(InValue.Key);
-  TiedInStore tied{.Value = &InValue, .StoreKey = saved.StoreKey, .Json = saved.Json, .Problem = saved.Problem};
+  TiedInStore tied{.Value = &InValue,
+                   .StoreKey = saved.StoreKey,
+                   .Json = saved.Json,
+                   .Problem = saved.Problem,
+                   .bAbsent = saved.IsAbsent()};
   if (const auto early = Opening().RecoveredEarly.find(InValue.Key); early != Opening().RecoveredEarly.end()) {
     tied.bRecoveredEarly = true;
     tied.Problem = fmt::format("it was taken from backup {} on opening", early->second);
@@ -331,11 +336,14 @@ std::string Quoted(const std::vector<std::string>& InNames) {
 
 void RecoverTogether(const std::vector<TiedValue>& InValues) {
   CheckOpenedStore();
-  if (InValues.empty() || !Opening().RecoveredGroups.insert(InValues.front().Key).second) return;
+  if (InValues.size() < 2 || !Opening().RecoveredGroups.insert(InValues.front().Key).second) return;
   for (const TiedValue& value : InValues) detail::ReportUnreadableCopies(value.Key, value.ProblemReading);
 
   std::vector<TiedInStore> tied;
   for (const TiedValue& value : InValues) tied.push_back(TiedValueInStore(value));
+  // They are saved together, so a first value that is gone while another is there was lost.
+  if (tied.front().bAbsent && std::ranges::any_of(tied, [](const TiedInStore& InTied) { return !InTied.bAbsent; }))
+    tied.front().Problem = "it is lost";
   if (std::ranges::all_of(tied, [](const TiedInStore& InTied) { return InTied.Problem.empty(); })) return;
 
   // The moment that they come from: the newest backup that holds them all. Without one, the first value decides: it
@@ -366,14 +374,20 @@ void RecoverTogether(const std::vector<TiedValue>& InValues) {
     if (!copy && &value == &tied.front()) continue;
 
     // A copy taken from a backup on opening is there still; what the store held then is kept already.
-    if (!value.bRecoveredEarly) {
-      if (std::string copyKey = Store().KeepUnreadable(value.StoreKey); !copyKey.empty()) kept.push_back(copyKey);
-    }
+    const auto keep = [&](const std::string& InStoreKey) {
+      if (std::string copyKey = Store().KeepUnreadable(InStoreKey); !copyKey.empty()) kept.push_back(copyKey);
+    };
+    if (!value.bRecoveredEarly) keep(value.StoreKey);
     if (copy) {
       detail::SaveJson(value.Value->Key, *copy);
       taken.push_back(value.Value->Key);
     } else {
       Store().Delete(value.StoreKey);
+      // An earlier save's plain form hid the enciphered value, which must not be read in place of a new one.
+      if (const std::string enciphered = EncipheredKey(value.Value->Key); enciphered != value.StoreKey) {
+        keep(enciphered);
+        Store().Delete(enciphered);
+      }
       anew.push_back(value.Value->Key);
     }
   }
@@ -402,11 +416,16 @@ void detail::ReportUnreadableCopies(std::string_view InKey,
   CheckOpenedStore();
   if (!Opening().CheckedKeys.emplace(InKey).second) return;
   for (const host::StoreBackup& backup : Store().Backups()) {
-    // One that does not decipher was said on opening.
+    const std::string storeKey = StoreKeyIn(backup.Values, InKey);
     const std::optional<std::string> json = JsonIn(backup.Values, InKey);
-    if (!json || !IsJson(*json)) continue;
+    if (!json) continue;
+    // An enciphered one that does not decipher to JSON was said on opening, but a plain one only its reader sees.
+    if (!IsJson(*json)) {
+      if (storeKey == InKey) ReportUnreadableCopy(backup.Generation, storeKey, "it is not JSON");
+      continue;
+    }
     if (const std::string problem = InProblemReading(*json); !problem.empty())
-      ReportUnreadableCopy(backup.Generation, StoreKeyIn(backup.Values, InKey), problem);
+      ReportUnreadableCopy(backup.Generation, storeKey, problem);
   }
 }
 

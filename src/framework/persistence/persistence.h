@@ -30,10 +30,10 @@ struct TiedValue {
 };
 
 /// Values that pay into one another, such as a profile and a reward road that pays into it, must come from one moment,
-/// or a reward is paid twice or lost. When any of them cannot be read from the store, all are taken from the newest
-/// backup in which every one can be read. With no such backup the first keeps its newest readable copy, and the others
-/// start anew. Whatever is written over is kept under a key of its own first. Call it before any of them is read; it
-/// acts once for each opening of the store.
+/// or a reward is paid twice or lost. When any of them cannot be read from the store, or the first is gone while
+/// another is there, all are taken from the newest backup in which every one can be read. With no such backup the first
+/// keeps its newest readable copy, and the others start anew. Whatever is written over is kept under a key of its own
+/// first. Call it before any of them is read; it acts once for each opening of the store.
 void RecoverTogether(const std::vector<TiedValue>& InValues);
 
 namespace detail {
