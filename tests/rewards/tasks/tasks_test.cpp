@@ -330,7 +330,8 @@ TEST_F(Tasks, ASavedRecordOfTheWrongShapeCountsAsNone) {
     // The backups that the earlier games left hold damaged copies too, and each is said.
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, testing::Each(StartsWith("The saved value \"TaskMasterSaveKey_cr\""))) << saved;
-    EXPECT_THAT(errors, testing::Contains(StartsWith("The saved value \"TaskMasterSaveKey_cr\" cannot be read")))
+    EXPECT_THAT(errors,
+                testing::Contains(StartsWith("The saved value \"TaskMasterSaveKey_cr\" cannot be read")).Times(1))
         << saved;
   }
 }
