@@ -40,6 +40,11 @@ refuses 2 "Usage:" "$game" --fast
 refuses 1 "content" "$game" --data-dir data --content nowhere
 refuses 1 "no display" env -u DISPLAY "$game" --data-dir data
 refuses 1 "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$game" --data-dir data
+refuses 2 "E_GRUNT is none" "$playtest" play --unit E_GRUNT
+# A tour keeps each leg's fresh profile in a folder of its own under the data folder.
+"$playtest" tour pictures --only lobby --data-dir tour >/dev/null || fail "the tour takes no data folder"
+[ -s tour/lobby/prefs.db ] || fail "the tour keeps no profile in its data folder"
+refuses 2 "not empty" "$playtest" tour pictures --only lobby --data-dir tour
 
 # A copy of the content with one file changed. Usage: broken FILE CHANGE, with "rm", the file's new text or a sed script
 # as the change.
