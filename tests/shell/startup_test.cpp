@@ -76,6 +76,44 @@ TEST_F(Startup, RemindersAreSetForTheUsualHourOnlyWhileTheGameIsAway) {
   EXPECT_TRUE(host::Reminders::Get().Scheduled().empty());
 }
 
+TEST_F(Startup, WhatTheGameCanDoWithoutIsLoggedAndWhatItCannotEndsTheStart) {
+  const std::string catalog = *host::Assets::Get().ReadFile("catalog.json");
+  struct Case {
+    const char* File;
+    /// None: the catalogue sends the file's addresses to one that is not there.
+    const char* Text;
+    const char* Error;
+    bool bEndsStart = false;
+  };
+  const Case cases[] = {
+      {"bare/heal.json", nullptr, "bare/nowhere.json: there is no such file in the content"},
+      {"bare/heal.json", R"({"base": "bare/heal.json"})", "bare/heal.json: leads back to itself"},
+      {"bare/heal.json", R"({"components": {"Glow": {}}})", "bare/heal.json at components.Glow: there is no such"},
+      {"bare/hero.json", "{oops", "bare/hero.json: [json.exception.parse_error.101]"},
+      {"bare/icon.svg", nullptr, "bare/nowhere.json: there is no such file in the content"},
+      {"bare/flying_icons.json", nullptr, "bare/nowhere.json: there is no such file in the content"},
+      // A gun model may be missing, but one that is there must be whole.
+      {"bare/gun.json", nullptr, "bare/nowhere.json: there is no such file in the content"},
+      {"bare/gun.json", "{oops", "bare/gun.json: [json.exception.parse_error.101]", true},
+      {"bare/xp.json", R"({"base": "bare/xp.json"})", "bare/xp.json: leads back to itself", true},
+      {"tables/pickups.json", R"({"Data": [{"ID": "HEAL", "Limt": 1}]})", "tables/pickups.json at Data[0].Limt", true},
+  };
+  for (const Case& c : cases) {
+    if (c.Text) WriteContent(c.File, c.Text);
+    if (!c.Text) WriteContent("catalog.json", host::ReplaceAll(catalog, c.File, "bare/nowhere.json"));
+    Boot();
+    EXPECT_EQ(ReachesLobby(), !c.bEndsStart) << c.File << " " << c.Error;
+    EXPECT_EQ(host::Assets::Get().StartFault().has_value(), c.bEndsStart) << c.File << " " << c.Error;
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(c.Error))) << c.File;
+    if (!c.bEndsStart) {
+      StartRun();
+      ReturnToLobby();
+    }
+    std::filesystem::remove(Folder / "content" / (c.Text ? c.File : "catalog.json"));
+    TakeErrors();
+  }
+}
+
 TEST_F(Startup, TheGameReadsTheEnglishTableAloneAndStartsWithoutOneButNotWithAFaultyOne) {
   // Each language from a file of its own.
   WriteContent("catalog.json", host::ReplaceAll(*host::Assets::Get().ReadFile("catalog.json"),
