@@ -57,7 +57,7 @@ void TheGameMode::Describe(host::Fields& InFields) {
 host::Task TheGameMode::BeginPlay() {
   if (!Configs::Exist()) co_await Configs::Load();
   if (!Configs::Exist() || !InitRefs()) co_return;
-  // Content that cannot be loaded whole ends the start here, before the profile and the lobby, rather than a run.
+  // Content that the game cannot go on without ends the start here, before the profile and the lobby, not in a run.
   if (!WholeContent::Load(Configs::I())) co_return;
 
   User->BeginPlay();

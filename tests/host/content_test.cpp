@@ -55,6 +55,8 @@ TEST_F(ContentTest, TheStartKeepsTheFirstFaultOfEveryTemplateThatMayBeCopiedButT
   struct Case {
     const char* Card;
     const char* Fault;
+    /// Else it is only logged: the game does without a template that a field names by address.
+    bool bEndsStart = true;
   };
   const Case cases[] = {
       {"{\n\"scale\": }", "card.json: [json.exception.parse_error.101] parse error at line 2"},
@@ -64,13 +66,16 @@ TEST_F(ContentTest, TheStartKeepsTheFirstFaultOfEveryTemplateThatMayBeCopiedButT
       {R"({"components": {"Prob": {}}})", "card.json at components.Prob: there is no such component"},
       {R"({"components": {"Probe": {"Copies": "nowhere.json"}}})",
        "nowhere.json: there is no such file in the content"},
-      {R"({"components": {"Probe": {"CopiesAt": "Nowhere"}}})", "there is no entry for the address \"Nowhere\""},
+      {R"({"components": {"Probe": {"CopiesAt": "Nowhere"}}})", "there is no entry for the address \"Nowhere\"", false},
+      {R"({"components": {"Probe": {"CopiesAt": "Spare"}}})",
+       "spare.json at components.Prob: there is no such component", false},
       {R"({"components": {"Probe": {"CopiesAt": "Start"}}})", nullptr},
       // The base cannot stand alone, and need not.
       {R"({"base": "part.json", "components": {"Animator": {"Graph": {"States": {"A": {}}}}}})", nullptr},
   };
-  WriteContent("catalog.json", R"({"Start": "start.json"})");
+  WriteContent("catalog.json", R"({"Start": "start.json", "Spare": "spare.json"})");
   WriteContent("start.json", R"({"components": {"Probe": {"Copies": "card.json"}}})");
+  WriteContent("spare.json", R"({"components": {"Prob": {}}})");
   WriteContent("part.json", R"({"components": {"Animator": {}}})");
   for (const Case& c : cases) {
     WriteContent("card.json", c.Card);
@@ -79,8 +84,9 @@ TEST_F(ContentTest, TheStartKeepsTheFirstFaultOfEveryTemplateThatMayBeCopiedButT
     ASSERT_TRUE(assets.At<host::Template>("Start"));
     assets.TryEveryTemplate();
     EXPECT_EQ(host::Scene::Get().ObjectCount(), 0u) << c.Card;
-    if (!c.Fault) {
+    if (!c.Fault || !c.bEndsStart) {
       EXPECT_EQ(assets.StartFault(), std::nullopt) << c.Card;
+      if (c.Fault) EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr(c.Fault))) << c.Card;
       continue;
     }
     ASSERT_TRUE(assets.StartFault()) << c.Card;

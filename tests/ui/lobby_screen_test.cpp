@@ -8,8 +8,8 @@
 #include "host/scene/scene.h"
 #include "host/scene/scene_object.h"
 #include "host/widgets/button.h"
-#include "host/widgets/image.h"
 #include "host/widgets/text.h"
+#include "host/widgets/widget_group.h"
 #include "shell/config/configs.h"
 #include "shell/lobby/lobby_game_state_controller.h"
 #include "shell/lobby/trophy_road_controller.h"
@@ -223,19 +223,19 @@ TEST_F(LobbyScreen, EachSwitchShowsWhatTheOtherScreenStoredLast) {
 
 TEST_F(LobbyScreen, ItsCurtainHidesTheCamerasFlightHomeAndNothingElse) {
   host::SceneObject& curtainObject = Lobby().GetComponentInChildren<UILobbyCurtain>()->Object();
-  const host::Image& curtain = *curtainObject.GetComponent<host::Image>();
+  const host::WidgetGroup& curtain = *curtainObject.GetComponent<host::WidgetGroup>();
   const host::CameraRig& rig = *host::Scene::Get().FindComponent<host::CameraRig>();
   // A launch has no flight: the world is in view by the time that the loading overlay has gone.
-  EXPECT_EQ(curtain.Color.A, 0);
+  EXPECT_EQ(curtain.Alpha, 0);
 
   StartRun();
   LeaveRun();
   ASSERT_TRUE(rig.IsBlending());
   for (int frame = 0; rig.IsBlending() && frame < 100; ++frame) {
-    ASSERT_EQ(curtain.Color.A, 1) << "at frame " << frame;
+    ASSERT_EQ(curtain.Alpha, 1) << "at frame " << frame;
     Step();
   }
-  ASSERT_TRUE(StepUntil([&] { return curtain.Color.A < 1; }, 0.5f));
+  ASSERT_TRUE(StepUntil([&] { return curtain.Alpha < 1; }, 0.5f));
 
   // Drawn again halfway through its lift, as the camera sets off once more: the old lift is over.
   Spawn(R"({"components": {"VirtualCamera": {"Priority": 1000}}})");
@@ -243,9 +243,9 @@ TEST_F(LobbyScreen, ItsCurtainHidesTheCamerasFlightHomeAndNothingElse) {
   curtainObject.SetActive(true);
   for (int frame = 0; frame < 10; ++frame) {
     Step();
-    ASSERT_EQ(curtain.Color.A, 1) << "at frame " << frame;
+    ASSERT_EQ(curtain.Alpha, 1) << "at frame " << frame;
   }
-  EXPECT_TRUE(StepUntil([&] { return curtain.Color.A == 0; }, 2));
+  EXPECT_TRUE(StepUntil([&] { return curtain.Alpha == 0; }, 2));
 }
 
 }  // namespace

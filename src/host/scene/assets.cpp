@@ -135,23 +135,33 @@ std::optional<std::string> Assets::TextResource(std::string_view InName) {
 
 void Assets::LogFault(std::string_view InError) {
   LogError("{}", InError);
-  if (bStarting && !FirstFault) FirstFault = InError;
+  if (bStarting && SparingDepth == 0 && !FirstFault) FirstFault = InError;
 }
 
 void Assets::NoteCopied(const Template* InTemplate) {
-  if (bStarting && InTemplate && CopiedSet.insert(InTemplate).second) Copied.push_back(InTemplate);
+  if (!bStarting || !InTemplate) return;
+  const auto [at, bNew] = CopiedAt.try_emplace(InTemplate, Copied.size());
+  if (bNew) Copied.push_back({InTemplate, SparingDepth > 0});
+  // What the game cannot do without is tried as such, whoever asked first.
+  if (SparingDepth == 0) Copied[at->second].bSpared = false;
 }
 
 void Assets::TryEveryTemplate() {
   // By index: each build may ask for more.
-  for (std::size_t i = 0; i < Copied.size(); ++i) Copied[i]->TryBuild();
+  for (std::size_t i = 0; i < Copied.size(); ++i) {
+    const ToTry next = Copied[i];
+    std::optional<Sparing> sparing;
+    if (next.bSpared) sparing.emplace();
+    next.Source->TryBuild();
+  }
 }
 
 void CheckTemplateAddress(Fields& InFields, const std::string& InAddress) {
-  if (!InFields.IsReading() || InAddress.empty()) return;
+  if (!InFields.IsReading() || InAddress.empty() || !Assets::Get().IsStarting()) return;
   InFields.CheckLater([InAddress]() -> std::string {
-    if (Assets::Get().At<Template>(InAddress)) return {};
-    return fmt::format("there is no usable template at the address \"{}\"", InAddress);
+    const Assets::Sparing sparing;
+    Assets::Get().At<Template>(InAddress);
+    return {};
   });
 }
 

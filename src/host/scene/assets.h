@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +27,21 @@ class ContentReader;
 ///
 /// The first pattern that fits wins, and its one `*` is carried over.
 ///
-/// The game starts only on content that can be loaded whole: until `EndStart`, the first error in the content is kept,
-/// and the program ends on it.
+/// The game starts only on content that it cannot go on without, whole: until `EndStart`, the first error in the
+/// content is kept, and the program ends on it. What the game can do without is asked for while a `Sparing` lives: its
+/// errors are logged, and end nothing.
 class Assets : public EngineSystem<Assets> {
  public:
+  /// While one lives, errors in the content are logged and not kept: for what the game can do without, such as an icon
+  /// that it leaves hidden or a spawn that fails alone.
+  class Sparing {
+   public:
+    Sparing() { ++Get().SparingDepth; }
+    ~Sparing() { --Get().SparingDepth; }
+    Sparing(const Sparing&) = delete;
+    Sparing& operator=(const Sparing&) = delete;
+  };
+
   /// Null, with an error logged the first time, when the file is missing or faulty.
   template <class T>
   const T* File(std::string_view InPath) {
@@ -75,10 +85,12 @@ class Assets : public EngineSystem<Assets> {
   /// The first error in the content before `EndStart`.
   const std::optional<std::string>& StartFault() const { return FirstFault; }
   /// Tries each template that has been asked for as one to copy, by address or by a field rather than as a base, and
-  /// each that those ask for in turn, so that every field of every one has been read.
+  /// each that those ask for in turn, so that every field of every one has been read. One that was asked for while
+  /// sparing is tried so too.
   void TryEveryTemplate();
   /// Once the game has asked for all that it may ask for: errors in the content are only logged from now on.
   void EndStart() { bStarting = false; }
+  bool IsStarting() const { return bStarting; }
   /// A template that is to be copied, not only inherited.
   void NoteCopied(const Template* InTemplate);
 
@@ -97,14 +109,20 @@ class Assets : public EngineSystem<Assets> {
   std::vector<std::string> BeingRead;
   std::map<const Asset*, int> Loans;
   bool bStarting = true;
+  int SparingDepth = 0;
   std::optional<std::string> FirstFault;
-  /// Those to try, while the game starts.
-  std::vector<const Template*> Copied;
-  std::set<const Template*> CopiedSet;
+  struct ToTry {
+    const Template* Source;
+    bool bSpared;
+  };
+  /// Those to try, while the game starts, and where each is in the list.
+  std::vector<ToTry> Copied;
+  std::map<const Template*, std::size_t> CopiedAt;
 };
 
-/// For a `Describe` whose text field holds the address of a template: checks, once the template that the field is in
-/// has been built, that the address leads to a usable one. A wrong address is then an error of the file that holds it.
+/// For a `Describe` whose text field holds the address of a template that the game can do without, as a panel that it
+/// does not show when the template cannot be made: asks for it while the game starts, once the template that the field
+/// is in has been built, so that a wrong address is logged at once. It ends nothing.
 void CheckTemplateAddress(Fields& InFields, const std::string& InAddress);
 
 /// `co_await Load<Sprite>(address, token)` gives the asset, or null, in a later frame.

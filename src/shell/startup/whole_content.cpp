@@ -1,5 +1,8 @@
 #include "shell/startup/whole_content.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "abilities/abilities_statics.h"
 #include "abilities/ability_kinds.h"
 #include "combat/pickups/combat_pickup_spawner.h"
@@ -16,8 +19,8 @@
 
 namespace {
 
-/// A language's table read as the content that it is, so that one that is missing, or has a field that no entry has,
-/// is an error of its file. The game shows English alone and reads it more leniently, but tools show every language.
+/// A language's table read as the content that it is. The game reads English alone, and more leniently, but tools show
+/// every language.
 class LanguageTable : public host::Asset {
  public:
   void Describe(host::Fields& InFields) override { Data.Describe(InFields); }
@@ -31,20 +34,25 @@ class LanguageTable : public host::Asset {
 namespace WholeContent {
 
 std::vector<Address> Templates(const Configs& InConfigs) {
+  using enum Address::ENeed;
   const std::string code = "the code";
-  std::vector<Address> addresses{{"Scenes/Loading", code},
-                                 {"Scenes/Game", code},
-                                 {Configs::AddressablePrefabPath, code},
-                                 {QUAXStatics::BuffUpVFXAddressablePath, code},
-                                 {UIGame::ResVFXAddressablePath, code}};
+  std::vector<Address> addresses{{"Scenes/Loading", code, Whole},
+                                 {"Scenes/Game", code, Whole},
+                                 {Configs::AddressablePrefabPath, code, Whole},
+                                 {QUAXStatics::BuffUpVFXAddressablePath, code, IfThere},
+                                 {UIGame::ResVFXAddressablePath, code, Spared}};
   for (const PickupsConfig::PickupIDLimitDelayData& row : InConfigs.Pickups->Data)
-    addresses.push_back({CombatPickupSpawner::GetPickupAddressablePath(row.ID), InConfigs.Pickups->Path()});
-  for (const UnitData& unit : InConfigs.Units->Data)
-    addresses.push_back({QUAXStatics::UnitVisualAddressablePath(unit.UID), InConfigs.Units->Path() + ", " + unit.UID});
+    addresses.push_back({CombatPickupSpawner::GetPickupAddressablePath(row.ID), InConfigs.Pickups->Path(), Spared});
+  for (const UnitData& unit : InConfigs.Units->Data) {
+    addresses.push_back(
+        {QUAXStatics::UnitVisualAddressablePath(unit.UID), InConfigs.Units->Path() + ", " + unit.UID, Spared});
+  }
   for (const AbilityData& row : InConfigs.Abilities->AllAbilities) {
     const std::string key = AbilitiesStatics::AbilityKey(&row);
-    if (row.ImplementationUID == AbilitiesFactory::EAbilityImpl::GUN && Ability_Gun::MountsModel(row.UID, row.Level))
-      addresses.push_back({QUAXStatics::GunVisualAddressablePath(key), InConfigs.Abilities->Path() + ", " + key});
+    if (row.ImplementationUID == AbilitiesFactory::EAbilityImpl::GUN && Ability_Gun::MountsModel(row.UID, row.Level)) {
+      addresses.push_back(
+          {QUAXStatics::GunVisualAddressablePath(key), InConfigs.Abilities->Path() + ", " + key, IfThere});
+    }
   }
   return addresses;
 }
@@ -75,15 +83,30 @@ std::vector<std::string> IconsOf(const Item& InItem) {
   return {};
 }
 
+void ReadLanguageTable(Constants::Lang InLanguage) {
+  host::Assets::Get().At<LanguageTable>(host::Assets::ResourceAddress(Locale::TableName(InLanguage)));
+}
+
 bool Load(const Configs& InConfigs) {
   host::Assets& assets = host::Assets::Get();
-  for (int language = 0; language < static_cast<int>(Constants::Lang::NUM); ++language) {
-    const std::string table = Locale::TableName(static_cast<Constants::Lang>(language));
-    assets.At<LanguageTable>(host::Assets::ResourceAddress(table));
+  // A table that is missing or empty has been logged already, and every text shows its id.
+  const std::optional<std::string> english = assets.TextResource(Locale::TableName(Constants::Lang::en));
+  if (english && !english->empty()) ReadLanguageTable(Constants::Lang::en);
+  // What the game cannot do without first, so that none of its files is read while sparing.
+  std::vector<Address> addresses = Templates(InConfigs);
+  std::ranges::stable_partition(addresses,
+                                [](const Address& InAddress) { return InAddress.Need != Address::ENeed::Spared; });
+  for (const Address& address : addresses) {
+    std::optional<host::Assets::Sparing> sparing;
+    const bool bMissing = address.Need == Address::ENeed::IfThere && !assets.Has(address.Value);
+    if (address.Need == Address::ENeed::Spared || bMissing) sparing.emplace();
+    assets.At<host::Template>(address.Value);
   }
-  for (const Address& address : Templates(InConfigs)) assets.At<host::Template>(address.Value);
-  for (const auto& [item, table] : Items(InConfigs)) {
-    for (const std::string& icon : IconsOf(item)) assets.At<host::Sprite>(icon);
+  {
+    const host::Assets::Sparing sparing;
+    for (const auto& [item, table] : Items(InConfigs)) {
+      for (const std::string& icon : IconsOf(item)) assets.At<host::Sprite>(icon);
+    }
   }
   assets.TryEveryTemplate();
   assets.EndStart();

@@ -5,7 +5,7 @@
 
 /// Covers the lobby and the world behind it each time that the lobby opens, and lifts once the camera has landed: after
 /// a run it hides the flight home, over no ground; on the first lobby of a launch there is no flight, so it lifts at
-/// once.
+/// once. It fades its object's widget group, so that whatever is drawn on the curtain lifts with it.
 class UILobbyCurtain : public host::Behaviour {
  public:
   float FadeSeconds = 0.3f;

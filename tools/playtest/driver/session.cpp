@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "app/component_list.h"
 #include "combat/run/combat_game_state_controller.h"
 #include "framework/ui/ui_loader_between.h"
@@ -96,7 +98,9 @@ void Session::ReachRun() {
 }
 
 void Session::ChooseHero(const std::string& InUnitID) {
-  if (!Configs::I().Units->Get(InUnitID)) throw std::runtime_error("There is no unit " + InUnitID);
+  // The heroes are the units that the roster lists.
+  if (!Configs::I().Units->Get(InUnitID) || !InUnitID.starts_with("P_"))
+    throw std::invalid_argument(fmt::format("--unit takes a hero, and {} is none", InUnitID));
   if (!QUAXStatics::UserHasUnit(InUnitID))
     TheGameMode::Profile()->AddItem({Constants::Inventory::Type_Unit, InUnitID, 1});
   TheGameMode::InLobby()->SwitchActiveUnitVisual(InUnitID);

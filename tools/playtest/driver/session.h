@@ -55,7 +55,7 @@ class Session {
   void ReachLobby();
   /// From the lobby into a run that is under way, with its first card taken and the thumb lifted.
   void ReachRun();
-  /// Gives the profile a hero and makes it the active one, in the lobby.
+  /// Gives the profile a hero and makes it the active one, in the lobby. An id that is not a hero's is a bad argument.
   void ChooseHero(const std::string& InUnitID);
 
   host::OffscreenSurface& Surface();

@@ -112,7 +112,9 @@ int CheckReferences(SessionSettings InSettings) {
   Session game(InSettings);
   game.ReachLobby();
 
-  // The start has loaded all of these, and found them whole.
+  // The start has loaded all of these and logged what it could do without, but it reads no language but English.
+  for (int language = 0; language < static_cast<int>(Constants::Lang::NUM); ++language)
+    WholeContent::ReadLanguageTable(static_cast<Constants::Lang>(language));
   References refer;
   for (const WholeContent::Address& address : WholeContent::Templates(Configs::I()))
     refer.TemplateAt(address.Value, address.Asker);

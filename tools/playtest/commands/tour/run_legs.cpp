@@ -178,6 +178,8 @@ void TourRunPanels(Tour& InTour) {
   InTour.StopAfter(Settle, "pause");
   game.Tap(*Screen().CombatPause->ExitButton);
   LeaveByResult(InTour, "result_exit");
+  // The curtain over the camera's flight home.
+  InTour.StopAfter(0.2f, "way_home");
 
   game.ReachRun();
   ChangeHealth(-1e6f);
