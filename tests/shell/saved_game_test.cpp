@@ -102,13 +102,13 @@ TEST_F(SavedGame, AStartThatTheContentEndsRenewsNoBackupWithTheValuesThatItLeftU
   const std::string damage = XOREncryption::Encrypt(R"({"Created": 1})", Persistence::CryptoKey());
   WriteWhileClosed("UserData_cr", damage);
 
-  WriteContent("bare/heal.json", R"({"base": "bare/heal.json"})");
+  WriteContent("bare/xp.json", R"({"base": "bare/xp.json"})");
   Restart();
   host::Scene::Get().Load("Game");
   ASSERT_TRUE(StepUntil([] { return host::Assets::Get().StartFault().has_value(); }, 1));
   TakeErrors();
 
-  std::filesystem::remove(Folder / "content" / "bare/heal.json");
+  std::filesystem::remove(Folder / "content" / "bare/xp.json");
   Launch();
   EXPECT_EQ(host::Store::Get().Backups(), backups);
   EXPECT_EQ(AmountOf("Resource", "SOFT"), coins);
