@@ -101,6 +101,31 @@ TEST_F(ContentTest, TheStartKeepsTheFirstFaultOfEveryTemplateThatMayBeCopiedButT
   }
 }
 
+TEST_F(ContentTest, ATemplateThatTheGameCannotDoWithoutEndsTheStartThoughOneThatItCanAskedForItFirst) {
+  // The game's own copies the card at the end of a chain, and one that the game can do without copies it at once.
+  WriteContent("catalog.json", R"({"Start": "start.json", "Spare": "spare.json"})");
+  WriteContent("start.json", R"({"components": {"Probe": {"Copies": "a.json"}}})");
+  WriteContent("a.json", R"({"components": {"Probe": {"Copies": "b.json"}}})");
+  WriteContent("b.json", R"({"components": {"Probe": {"Copies": "card.json"}}})");
+  WriteContent("spare.json", R"({"components": {"Probe": {"Copies": "card.json"}}})");
+  WriteContent("card.json", R"({"components": {"Prob": {}}})");
+  for (const bool bSpareFirst : {false, true}) {
+    Restart();
+    host::Assets& assets = host::Assets::Get();
+    const auto askForSpare = [&] {
+      const host::Assets::Sparing sparing;
+      ASSERT_TRUE(assets.At<host::Template>("Spare"));
+    };
+    if (bSpareFirst) askForSpare();
+    ASSERT_TRUE(assets.At<host::Template>("Start"));
+    if (!bSpareFirst) askForSpare();
+    assets.TryEveryTemplate();
+    ASSERT_TRUE(assets.StartFault()) << "spare first: " << bSpareFirst;
+    EXPECT_THAT(*assets.StartFault(), HasSubstr("card.json at components.Prob: there is no such component"));
+    TakeErrors();
+  }
+}
+
 host::Task Fetch(std::string InAddress, host::CancelToken InToken, std::optional<bool>* OutArrived) {
   *OutArrived = co_await host::Instantiate(InAddress, nullptr, InToken) != nullptr;
 }

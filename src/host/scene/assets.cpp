@@ -1,5 +1,6 @@
 #include "host/scene/assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -147,13 +148,21 @@ void Assets::NoteCopied(const Template* InTemplate) {
 }
 
 void Assets::TryEveryTemplate() {
-  // By index: each build may ask for more.
-  for (std::size_t i = 0; i < Copied.size(); ++i) {
-    const ToTry next = Copied[i];
+  // Each build may ask for more, and may find that one which was spared is needed after all. A template is built once,
+  // and its faults are kept only when it is tried as needed, so what the game cannot do without goes first.
+  const auto tryNext = [this](bool bSpared) {
+    const auto next =
+        std::ranges::find_if(Copied, [&](const ToTry& InTry) { return !InTry.bTried && InTry.bSpared == bSpared; });
+    if (next == Copied.end()) return false;
+    next->bTried = true;
+    const Template* source = next->Source;
     std::optional<Sparing> sparing;
-    if (next.bSpared) sparing.emplace();
-    next.Source->TryBuild();
-  }
+    if (bSpared) sparing.emplace();
+    source->TryBuild();
+    return true;
+  };
+  bool bTriedOne = true;
+  while (bTriedOne) bTriedOne = tryNext(false) || tryNext(true);
 }
 
 void CheckTemplateAddress(Fields& InFields, const std::string& InAddress) {

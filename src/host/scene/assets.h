@@ -86,7 +86,7 @@ class Assets : public EngineSystem<Assets> {
   const std::optional<std::string>& StartFault() const { return FirstFault; }
   /// Tries each template that has been asked for as one to copy, by address or by a field rather than as a base, and
   /// each that those ask for in turn, so that every field of every one has been read. One that was asked for while
-  /// sparing is tried so too.
+  /// sparing is tried so too, after all that the game cannot do without, which are tried as such whoever asked first.
   void TryEveryTemplate();
   /// Once the game has asked for all that it may ask for: errors in the content are only logged from now on.
   void EndStart() { bStarting = false; }
@@ -114,6 +114,7 @@ class Assets : public EngineSystem<Assets> {
   struct ToTry {
     const Template* Source;
     bool bSpared;
+    bool bTried = false;
   };
   /// Those to try, while the game starts, and where each is in the list.
   std::vector<ToTry> Copied;
