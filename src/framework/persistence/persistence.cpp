@@ -72,6 +72,12 @@ const std::string* TextIn(const host::StoreValues& InValues, std::string_view In
 
 bool IsJson(std::string_view InText) { return nlohmann::json::accept(InText); }
 
+/// A backup's copy of a key's value, when it deciphers to JSON.
+std::optional<std::string> JsonCopyIn(const host::StoreValues& InBackup, std::string_view InKey) {
+  std::optional<std::string> json = detail::JsonIn(InBackup, InKey);
+  return json && IsJson(*json) ? json : std::nullopt;
+}
+
 /// Why an enciphered text cannot be read with a cipher key, or nothing when it can.
 std::optional<std::string> ProblemDeciphering(const host::StoreValue& InValue, std::string_view InCipherKey) {
   const std::string* text = TextIn(&InValue);
@@ -211,10 +217,7 @@ void RecoverUndecipherable() {
     if (!problem && Store().Has(key)) problem = ProblemDeciphering(*Store().Find(key), CryptoKey());
     if (!problem) continue;
 
-    const auto readableIn = [&](const host::StoreValues& InBackup) {
-      const std::optional<std::string> json = detail::JsonIn(InBackup, plainKey);
-      return json && IsJson(*json) ? json : std::nullopt;
-    };
+    const auto readableIn = [&](const host::StoreValues& InBackup) { return JsonCopyIn(InBackup, plainKey); };
     // With no copy to take, the value waits for its reader, who reports it.
     if (std::ranges::none_of(Store().Backups(), [&](const host::StoreBackup& InBackup) {
           return readableIn(InBackup.Values).has_value();
@@ -303,8 +306,8 @@ struct TiedInStore {
 };
 
 std::optional<std::string> ReadableCopy(const host::StoreValues& InBackup, const TiedValue& InValue) {
-  std::optional<std::string> json = detail::JsonIn(InBackup, InValue.Key);
-  return json && IsJson(*json) && InValue.ProblemReading(*json).empty() ? json : std::nullopt;
+  std::optional<std::string> json = JsonCopyIn(InBackup, InValue.Key);
+  return json && InValue.ProblemReading(*json).empty() ? json : std::nullopt;
 }
 
 TiedInStore TiedValueInStore(const TiedValue& InValue) {
@@ -402,7 +405,7 @@ void RecoverTogether(const std::vector<TiedValue>& InValues) {
   if (!anew.empty()) {
     outcome += fmt::format("{}{} {} anew, as no backup holds {} with {}", outcome.empty() ? "" : ", and ", Quoted(anew),
                            anew.size() == 1 ? "starts" : "start", anew.size() == 1 ? "it" : "them",
-                           bFirstStays ? "the store's " + Quoted({names.front()}) : Quoted({names.front()}));
+                           (bFirstStays ? "the store's " : "") + Quoted({names.front()}));
   }
   if (!kept.empty()) outcome += fmt::format(". What the store held is kept under {}", Quoted(kept));
   host::LogError(
